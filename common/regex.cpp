@@ -1,0 +1,203 @@
+#include "common/regex.hpp"
+
+#include "common/utf.hpp"
+
+#include <pcre2.h>
+
+#include <stdexcept>
+
+namespace zelto::common {
+
+struct Regex::Code {
+    pcre2_code* code = nullptr;
+    ~Code() { pcre2_code_free(code); }
+};
+
+namespace {
+
+PCRE2_SPTR as_pcre(std::u32string_view text)
+{
+    return reinterpret_cast<PCRE2_SPTR>(text.data());
+}
+
+// Match data is reused per thread; patterns are short-lived in count but many in calls.
+pcre2_match_data* match_data_for(const pcre2_code* code)
+{
+    thread_local pcre2_match_data* data = nullptr;
+    thread_local uint32_t capacity = 0;
+    uint32_t needed = 0;
+    pcre2_pattern_info(code, PCRE2_INFO_CAPTURECOUNT, &needed);
+    needed += 1;
+    if (needed > capacity) {
+        pcre2_match_data_free(data);
+        capacity = std::max<uint32_t>(needed, 16);
+        data = pcre2_match_data_create(capacity, nullptr);
+    }
+    return data;
+}
+
+} // namespace
+
+std::u32string Match::str(size_t group) const
+{
+    if (!matched(group))
+        return {};
+    return std::u32string(subject_.substr(begin(group), end(group) - begin(group)));
+}
+
+Regex::Regex(std::u32string_view pattern, bool caseless) : code_(std::make_unique<Code>())
+{
+    int error = 0;
+    PCRE2_SIZE offset = 0;
+    uint32_t options = PCRE2_UTF | PCRE2_UCP | PCRE2_MATCH_INVALID_UTF;
+    if (caseless)
+        options |= PCRE2_CASELESS;
+    code_->code = pcre2_compile(as_pcre(pattern), pattern.size(), options, &error, &offset, nullptr);
+    if (!code_->code) {
+        PCRE2_UCHAR buffer[256];
+        pcre2_get_error_message(error, buffer, 256);
+        std::u32string message(reinterpret_cast<const char32_t*>(buffer));
+        throw std::invalid_argument("bad pattern " + to_utf8(pattern) + ": " + to_utf8(message));
+    }
+    pcre2_jit_compile(code_->code, PCRE2_JIT_COMPLETE);
+}
+
+Regex::~Regex() = default;
+Regex::Regex(Regex&&) noexcept = default;
+Regex& Regex::operator=(Regex&&) noexcept = default;
+
+std::optional<Match> Regex::run(std::u32string_view subject, size_t pos, unsigned options) const
+{
+    if (pos > subject.size())
+        return std::nullopt;
+    pcre2_match_data* data = match_data_for(code_->code);
+    int rc = pcre2_match(code_->code, as_pcre(subject), subject.size(), pos, options, data, nullptr);
+    if (rc == PCRE2_ERROR_NOMATCH)
+        return std::nullopt;
+    if (rc < 0) {
+        PCRE2_UCHAR buffer[256];
+        pcre2_get_error_message(rc, buffer, 256);
+        throw std::runtime_error("pattern match failed: " +
+                                 to_utf8(reinterpret_cast<const char32_t*>(buffer)));
+    }
+    uint32_t groups = 0;
+    pcre2_pattern_info(code_->code, PCRE2_INFO_CAPTURECOUNT, &groups);
+    const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(data);
+    Match match;
+    match.subject_ = subject;
+    match.bounds_.resize((groups + 1) * 2, Match::npos);
+    for (uint32_t i = 0; i < static_cast<uint32_t>(rc) * 2; ++i)
+        match.bounds_[i] = ovector[i] == PCRE2_UNSET ? Match::npos : ovector[i];
+    return match;
+}
+
+std::optional<Match> Regex::match_at(std::u32string_view subject, size_t pos) const
+{
+    return run(subject, pos, PCRE2_ANCHORED);
+}
+
+std::optional<Match> Regex::full_match(std::u32string_view subject) const
+{
+    return run(subject, 0, PCRE2_ANCHORED | PCRE2_ENDANCHORED);
+}
+
+std::optional<Match> Regex::search(std::u32string_view subject, size_t start) const
+{
+    return run(subject, start, 0);
+}
+
+std::vector<Match> Regex::find_all(std::u32string_view subject) const
+{
+    std::vector<Match> matches;
+    size_t pos = 0;
+    unsigned options = 0;
+    while (pos <= subject.size()) {
+        auto match = run(subject, pos, options);
+        if (!match) {
+            if (options == 0)
+                break;
+            // No non-empty match where the empty one was: move on one character.
+            options = 0;
+            ++pos;
+            continue;
+        }
+        pos = match->end();
+        options = match->begin() == match->end() ? PCRE2_NOTEMPTY_ATSTART | PCRE2_ANCHORED : 0;
+        matches.push_back(std::move(*match));
+    }
+    return matches;
+}
+
+namespace {
+
+void append_replacement(std::u32string& out, std::u32string_view replacement, const Match& match)
+{
+    for (size_t i = 0; i < replacement.size(); ++i) {
+        char32_t c = replacement[i];
+        if (c != U'$' || i + 1 >= replacement.size()) {
+            out.push_back(c);
+            continue;
+        }
+        char32_t next = replacement[i + 1];
+        if (next == U'$') {
+            out.push_back(U'$');
+            ++i;
+            continue;
+        }
+        size_t j = i + 1;
+        bool braced = next == U'{';
+        if (braced)
+            ++j;
+        size_t group = 0;
+        size_t digits = 0;
+        while (j < replacement.size() && replacement[j] >= U'0' && replacement[j] <= U'9') {
+            group = group * 10 + (replacement[j] - U'0');
+            ++j;
+            ++digits;
+        }
+        if (digits == 0 || (braced && (j >= replacement.size() || replacement[j] != U'}'))) {
+            out.push_back(c);
+            continue;
+        }
+        if (braced)
+            ++j;
+        if (group >= match.group_count())
+            throw std::invalid_argument("replacement names a missing group");
+        out += match.str(group);
+        i = j - 1;
+    }
+}
+
+} // namespace
+
+std::u32string Regex::replace(std::u32string_view subject, std::u32string_view replacement,
+                              size_t count) const
+{
+    std::u32string out;
+    size_t copied = 0;
+    size_t done = 0;
+    for (const Match& match : find_all(subject)) {
+        if (count != 0 && done == count)
+            break;
+        out.append(subject.substr(copied, match.begin() - copied));
+        append_replacement(out, replacement, match);
+        copied = match.end();
+        ++done;
+    }
+    out.append(subject.substr(copied));
+    return out;
+}
+
+std::vector<std::u32string> Regex::split(std::u32string_view subject) const
+{
+    std::vector<std::u32string> pieces;
+    size_t copied = 0;
+    for (const Match& match : find_all(subject)) {
+        pieces.emplace_back(subject.substr(copied, match.begin() - copied));
+        copied = match.end();
+    }
+    pieces.emplace_back(subject.substr(copied));
+    return pieces;
+}
+
+} // namespace zelto::common

@@ -1,0 +1,19 @@
+#pragma once
+// Small text helpers of the dialect, on code points.
+
+#include <string>
+#include <string_view>
+
+namespace zelto::common {
+
+// A marker at `pos` is unescaped when the characters before it end in an
+// even number (zero included) of backslashes.
+bool is_unescaped(std::u32string_view text, size_t pos);
+
+// Length of the run of white space at the start / end of the text.
+size_t leading_white_space(std::u32string_view text);
+size_t trailing_white_space(std::u32string_view text);
+
+std::u32string_view strip_white_space(std::u32string_view text);
+
+} // namespace zelto::common

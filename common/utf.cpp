@@ -1,0 +1,81 @@
+#include "common/utf.hpp"
+
+#include <stdexcept>
+
+namespace zelto::common {
+
+std::optional<std::u32string> decode_utf8(std::string_view bytes)
+{
+    std::u32string out;
+    out.reserve(bytes.size());
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* end = p + bytes.size();
+    while (p < end) {
+        unsigned char b = *p;
+        if (b < 0x80) {
+            out.push_back(b);
+            ++p;
+            continue;
+        }
+        int length;
+        char32_t cp;
+        char32_t minimum;
+        if ((b & 0xE0) == 0xC0) {
+            length = 2; cp = b & 0x1F; minimum = 0x80;
+        } else if ((b & 0xF0) == 0xE0) {
+            length = 3; cp = b & 0x0F; minimum = 0x800;
+        } else if ((b & 0xF8) == 0xF0) {
+            length = 4; cp = b & 0x07; minimum = 0x10000;
+        } else {
+            return std::nullopt;
+        }
+        if (end - p < length)
+            return std::nullopt;
+        for (int i = 1; i < length; ++i) {
+            if ((p[i] & 0xC0) != 0x80)
+                return std::nullopt;
+            cp = (cp << 6) | (p[i] & 0x3F);
+        }
+        if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            return std::nullopt;
+        out.push_back(cp);
+        p += length;
+    }
+    return out;
+}
+
+std::u32string to_u32(std::string_view utf8)
+{
+    auto decoded = decode_utf8(utf8);
+    if (!decoded)
+        throw std::invalid_argument("invalid UTF-8 text");
+    return std::move(*decoded);
+}
+
+std::string to_utf8(std::u32string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char32_t c : text) {
+        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+            c = 0xFFFD;
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+        } else if (c < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else if (c < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+    }
+    return out;
+}
+
+} // namespace zelto::common

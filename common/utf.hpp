@@ -1,0 +1,21 @@
+#pragma once
+// UTF-8 at the edges, UTF-32 inside: conversions that never alter text silently.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zelto::common {
+
+// Nothing when the bytes are not well-formed UTF-8 (truncated sequences,
+// overlong forms, surrogates, values beyond U+10FFFF).
+std::optional<std::u32string> decode_utf8(std::string_view bytes);
+
+// For text known to be UTF-8 (our own literals and output); throws
+// std::invalid_argument otherwise.
+std::u32string to_u32(std::string_view utf8);
+
+// Code points that UTF-8 cannot carry (surrogates, beyond U+10FFFF) become U+FFFD.
+std::string to_utf8(std::u32string_view text);
+
+} // namespace zelto::common

@@ -1,0 +1,121 @@
+#include "common/width.hpp"
+
+#include "common/unicode.hpp"
+
+#include <algorithm>
+#include <array>
+
+namespace zelto::common {
+
+namespace {
+
+constexpr std::u32string_view listed_symbols =
+    U"☐☑´¨―‐∥…‥‘’“”±×÷≠≦≧∞∴♂♀°′″℃§☆★○●◎◇◆□■△▲▽▼※→←↑↓"
+    U"∈∋⊆⊇⊂⊃∪∩∧∨⇒⇔∀∃∠⊥⌒∂∇≡≒≪≫√∽∝∵∫∬\u212B‰♯♭♪†‡¶◯"
+    U"№℡≒≡∫∮∑√⊥∠∟⊿∵∩∪"
+    U"─│┌┐┘└├┬┤┴┼━┃┏┓┛┗┣┳┫┻╋┠┯┨┷┿┝┰┥┸╂🄋";
+
+struct Range {
+    char32_t first;
+    char32_t last;
+};
+
+constexpr std::array<Range, 21> symbol_ranges = {{
+    {0x0391, 0x03A1}, {0x03A3, 0x03A9}, // Greek capitals without U+03A2
+    {0x03B1, 0x03C1}, {0x03C3, 0x03C9}, // Greek small letters without U+03C2
+    {0x0410, 0x044F},                   // Russian А to я
+    {0x2474, 0x2487},                   // ⑴ to ⒇
+    {0x2460, 0x2473},                   // ① to ⑳
+    {0x2488, 0x249B},                   // ⒈ to ⒛
+    {0x2170, 0x217B},                   // ⅰ to ⅻ
+    {0x2160, 0x216B},                   // Ⅰ to Ⅻ
+    {0x249C, 0x24B5},                   // ⒜ to ⒵
+    {0x24D0, 0x24E9},                   // ⓐ to ⓩ
+    {0x1F110, 0x1F129},                 // 🄐 to 🄩
+    {0x24B6, 0x24CF},                   // Ⓐ to Ⓩ
+    {0x3251, 0x325F},                   // ㉑ to ㉟
+    {0x32B1, 0x32BF},                   // ㊱ to ㊿
+    {0x2780, 0x2789},                   // ➀ to ➉
+    {0x32D0, 0x32FE},                   // ㋐ to ㋾
+    {0x3280, 0x3289},                   // ㊀ to ㊉
+    {0x0401, 0x0401},                   // Ё
+    {0x0451, 0x0451},                   // ё
+}};
+
+int class_width(EastAsianWidth width)
+{
+    return width == EastAsianWidth::fullwidth || width == EastAsianWidth::wide ? 2 : 1;
+}
+
+int symbol_aware_width(char32_t c)
+{
+    return is_full_width_symbol(c) ? 2 : class_width(east_asian_width(c));
+}
+
+int next_tab_stop(int width)
+{
+    return (width / TAB_WIDTH + 1) * TAB_WIDTH;
+}
+
+bool joins_with_blank(char32_t c)
+{
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') || c == U',' ||
+           c == U'.' || c == U')' || c == U'}' || c == U']';
+}
+
+} // namespace
+
+bool is_full_width_symbol(char32_t c)
+{
+    if (listed_symbols.find(c) != std::u32string_view::npos)
+        return true;
+    return std::any_of(symbol_ranges.begin(), symbol_ranges.end(),
+                       [c](const Range& r) { return c >= r.first && c <= r.last; });
+}
+
+double get_real_width(std::u32string_view text)
+{
+    double width = 0;
+    bool has_previous = false;
+    EastAsianWidth previous = EastAsianWidth::neutral;
+    for (char32_t c : text) {
+        if (c == U'\t') {
+            width = next_tab_stop(static_cast<int>(width));
+            continue;
+        }
+        EastAsianWidth current = east_asian_width(c);
+        width += symbol_aware_width(c);
+        if (has_previous && current != previous)
+            width += 0.5;
+        previous = current;
+        has_previous = true;
+    }
+    return width;
+}
+
+int get_editor_width(std::u32string_view text)
+{
+    int width = 0;
+    for (char32_t c : text)
+        width = c == U'\t' ? next_tab_stop(width) : width + symbol_aware_width(c);
+    return width;
+}
+
+int get_ideal_width(std::u32string_view text)
+{
+    int width = 0;
+    for (char32_t c : text)
+        width = c == U'\t' ? next_tab_stop(width) : width + class_width(east_asian_width(c));
+    return width;
+}
+
+std::u32string concatenate_text(std::u32string_view first, std::u32string_view second)
+{
+    std::u32string out(first);
+    if (!first.empty() && !second.empty() && joins_with_blank(first.back()) && joins_with_blank(second.front()))
+        out += U' ';
+    out += second;
+    return out;
+}
+
+} // namespace zelto::common

@@ -1,0 +1,34 @@
+#pragma once
+// Width of text in display columns: full-width characters 2, half-width 1,
+// a tab to the next multiple of 4.
+
+#include <string>
+#include <string_view>
+
+namespace zelto::common {
+
+constexpr int TAB_WIDTH = 4;
+// The width the Word-to-Markdown converter wraps to and the editor's
+// generated lines aim at.
+constexpr int MD_TEXT_WIDTH = 68;
+
+// The converters' width: the symbol set counts 2, and half a column is added
+// where the East Asian Width class changes (the gap a word processor puts
+// between Japanese and Latin text).
+double get_real_width(std::u32string_view text);
+
+// The editor's width: as above without the half columns.
+int get_editor_width(std::u32string_view text);
+
+// Width by East Asian Width class alone, without the symbol set or half columns.
+int get_ideal_width(std::u32string_view text);
+
+// Whether the character belongs to the symbols counted full-width although
+// Unicode calls most of them Ambiguous or Neutral.
+bool is_full_width_symbol(char32_t c);
+
+// Joins two texts, with a blank where both sides are Latin word characters,
+// so Japanese lines run on without a gap and Latin words keep their space.
+std::u32string concatenate_text(std::u32string_view first, std::u32string_view second);
+
+} // namespace zelto::common
