@@ -89,8 +89,12 @@ std::optional<std::u32string> decode_as(std::string_view bytes, std::string_view
 
 std::optional<DecodedText> decode_input(std::string_view bytes)
 {
-    if (auto utf8 = decode_utf8(bytes); utf8 && !bytes.empty())
-        return DecodedText{std::move(*utf8), "UTF-8"};
+    // Valid UTF-8 is UTF-8, whatever the detector would guess for a short
+    // text; only ISO-2022-JP, all 7-bit, needs its escape bytes recognised.
+    if (bytes.find('\x1b') == std::string_view::npos && !bytes.empty()) {
+        if (auto utf8 = decode_utf8(bytes))
+            return DecodedText{std::move(*utf8), "UTF-8"};
+    }
 
     std::string encoding = bytes.empty() ? std::string() : guess_encoding(bytes);
     if (encoding.empty()) {

@@ -311,9 +311,9 @@ long long c2n_n_kanj(std::u32string_view text)
     }
     // A unit without a digit before it counts one of itself.
     static const Regex leading_unit(U"^([千百十])");
-    static const Regex bare_unit(U"([^0-9])([千百十])");
+    static const Regex bare_unit(U"(?<=[^0-9])([千百十])");
     s = leading_unit.replace(s, U"1$1");
-    s = bare_unit.replace(s, U"$1 1$2");
+    s = bare_unit.replace(s, U" 1$1");
     // A missing lower unit counts zero.
     static const Regex no_thousands(U"万(?!.*千)");
     static const Regex no_hundreds(U"千(?!.*百)");

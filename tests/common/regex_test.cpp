@@ -1,0 +1,74 @@
+#include "common/regex.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace zelto::common;
+
+TEST(Regex, MatchAtIsAnchoredAtThePosition)
+{
+    Regex number(U"[0-9]+");
+    EXPECT_FALSE(number.match_at(U"ab12", 0));
+    auto m = number.match_at(U"ab12", 2);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->begin(), 2u);
+    EXPECT_EQ(m->str(), U"12");
+}
+
+TEST(Regex, WorksOnCodePointsBeyondTheBasicPlane)
+{
+    Regex kanji(U"(.)(𠮷+)");
+    auto m = kanji.search(U"野𠮷𠮷家");
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->begin(), 0u);
+    EXPECT_EQ(m->end(2), 3u);
+    EXPECT_EQ(m->str(2), U"𠮷𠮷");
+}
+
+TEST(Regex, DigitClassesDiffer)
+{
+    EXPECT_TRUE(Regex(U"\\d").contains(U"１"));  // Unicode digits
+    EXPECT_FALSE(Regex(U"[0-9]").contains(U"１"));
+    EXPECT_TRUE(Regex(U"\\s").contains(U"\u3000"));
+}
+
+TEST(Regex, FullMatchAndGroups)
+{
+    Regex key(U"([^:：]*)[:：](.*)");
+    auto m = key.full_match(U"文字サ：12");
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->str(1), U"文字サ");
+    EXPECT_EQ(m->str(2), U"12");
+    Regex optional(U"a(b)?c");
+    auto o = optional.full_match(U"ac");
+    ASSERT_TRUE(o);
+    EXPECT_FALSE(o->matched(1));
+    EXPECT_EQ(o->str(1), U"");
+    EXPECT_FALSE(key.full_match(U"no colon"));
+}
+
+TEST(Regex, ReplaceWithGroupsAndCount)
+{
+    Regex pair(U"(a)(b)");
+    EXPECT_EQ(pair.replace(U"abab", U"$2$1"), U"baba");
+    EXPECT_EQ(pair.replace(U"abab", U"${2}-$$", 1), U"b-$ab");
+    // Empty matches next to others behave as in Python's re.sub.
+    EXPECT_EQ(Regex(U"x*").replace(U"abxd", U"-"), U"-a-b--d-");
+}
+
+TEST(Regex, SplitAndFindAll)
+{
+    Regex comma(U"[,、]");
+    std::vector<std::u32string> pieces{U"1", U"", U"2", U""};
+    EXPECT_EQ(comma.split(U"1,、2,"), pieces);
+    EXPECT_EQ(Regex(U"[0-9]+").find_all(U"a1b22c333").size(), 3u);
+}
+
+TEST(Regex, BadPatternThrows)
+{
+    EXPECT_THROW(Regex(U"(unclosed"), std::invalid_argument);
+}
+
+TEST(Regex, CaselessOption)
+{
+    EXPECT_TRUE(Regex(U"utf", true).match_at(U"UTF-8"));
+}

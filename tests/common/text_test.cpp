@@ -1,0 +1,58 @@
+#include "common/text.hpp"
+#include "common/unicode.hpp"
+#include "common/utf.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace zelto::common;
+
+TEST(Utf, RejectsMalformedUtf8)
+{
+    const char* bad[] = {"\x80", "\xc0\xaf", "\xe0\x80\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xe3\x81", "a\xffz"};
+    for (const char* bytes : bad)
+        EXPECT_FALSE(decode_utf8(bytes).has_value()) << bytes;
+    EXPECT_THROW(to_u32("\xff"), std::invalid_argument);
+}
+
+TEST(Utf, RoundTrip)
+{
+    std::u32string text = U"a§漢𠮷葛\U000E0100";
+    EXPECT_EQ(to_u32(to_utf8(text)), text);
+    EXPECT_EQ(to_utf8(std::u32string(1, char32_t(0xD800))), "\xef\xbf\xbd");
+}
+
+TEST(Text, Unescaped)
+{
+    const std::tuple<std::u32string, size_t, bool> cases[] = {
+        {U"<!--", 0, true}, {U"\\<!--", 1, false}, {U"\\\\<!--", 2, true}, {U"a\\\\\\*", 4, false},
+    };
+    for (const auto& [text, pos, unescaped] : cases)
+        EXPECT_EQ(is_unescaped(text, pos), unescaped) << pos;
+}
+
+TEST(Text, WhiteSpaceIncludesIdeographicSpace)
+{
+    EXPECT_EQ(strip_white_space(U"\u3000\t 本文 \u3000"), U"本文");
+    EXPECT_EQ(leading_white_space(U"  x"), 2u);
+    EXPECT_EQ(trailing_white_space(U"x\t\u3000"), 2u);
+    EXPECT_EQ(strip_white_space(U" \t "), U"");
+}
+
+TEST(Unicode, NfkcAsTheSettersSeeIt)
+{
+    const std::pair<std::u32string, std::u32string> cases[] = {
+        {U"１０．５ ｐｔ", U"10.5 pt"}, {U"Ａ４横", U"A4横"}, {U"０．５倍、１倍、、", U"0.5倍、1倍、、"}, {U"ｶﾞ", U"ガ"},
+    };
+    for (const auto& [input, output] : cases)
+        EXPECT_EQ(nfkc(input), output);
+}
+
+TEST(Unicode, EastAsianWidthClasses)
+{
+    EXPECT_EQ(east_asian_width(U'漢'), EastAsianWidth::wide);
+    EXPECT_EQ(east_asian_width(U'ａ'), EastAsianWidth::fullwidth);
+    EXPECT_EQ(east_asian_width(U'ｱ'), EastAsianWidth::halfwidth);
+    EXPECT_EQ(east_asian_width(U'a'), EastAsianWidth::narrow);
+    EXPECT_EQ(east_asian_width(U'○'), EastAsianWidth::ambiguous);
+    EXPECT_EQ(east_asian_width(U'\t'), EastAsianWidth::neutral);
+}
