@@ -1,0 +1,66 @@
+#pragma once
+// A small XML element tree: the raw elements of a document (fields, math,
+// anything the model has no class for) and the parts themselves are built
+// from it. Names are ASCII qualified names ("w:fldChar"); values and text are
+// Unicode. Serialization is compact, attributes keep the order they were set
+// in, and characters that XML 1.0 forbids are dropped.
+//
+//   Element& run = paragraph.add_element("w:r");
+//   run.append_child("w:fldChar").set_attribute("w:fldCharType", U"begin");
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace zelto::ooxml {
+
+class Element {
+public:
+    explicit Element(std::string name);
+    Element(const Element&) = delete;
+    Element& operator=(const Element&) = delete;
+
+    const std::string& name() const { return name_; }
+    Element* parent() const { return parent_; }
+
+    Element& append_child(std::string name);
+    // Replaces the value when the attribute is already there.
+    Element& set_attribute(std::string_view name, std::u32string_view value);
+    Element& set_attribute(std::string_view name, std::int64_t value);
+    Element& append_text(std::u32string_view text);
+
+    const std::u32string* attribute(std::string_view name) const;
+    // The first child element of that name, or null.
+    Element* child(std::string_view name) const;
+    std::vector<Element*> children() const;
+    // The concatenated text directly inside this element.
+    std::u32string text() const;
+
+    // Compact XML of this element and everything below it.
+    std::string to_string() const;
+
+    struct Node {
+        std::unique_ptr<Element> element; // null for a text node
+        std::u32string text;
+    };
+    const std::vector<Node>& nodes() const { return nodes_; }
+    const std::vector<std::pair<std::string, std::u32string>>& attributes() const
+    {
+        return attributes_;
+    }
+
+private:
+    std::string name_;
+    Element* parent_ = nullptr;
+    std::vector<std::pair<std::string, std::u32string>> attributes_;
+    std::vector<Node> nodes_;
+};
+
+// Serialization helpers shared by every part writer.
+void append_escaped(std::string& out, std::u32string_view text, bool in_attribute);
+bool is_xml_char(char32_t c);
+
+} // namespace zelto::ooxml
