@@ -1,0 +1,135 @@
+#include "zelto_mddiff/levenshtein.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace zelto::mddiff {
+namespace {
+
+// The plain dynamic programme the bit-parallel form must agree with.
+std::size_t plain_levenshtein(std::u32string_view a, std::u32string_view b)
+{
+    std::vector<std::size_t> row(b.size() + 1);
+    std::iota(row.begin(), row.end(), std::size_t{0});
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            std::size_t above = row[j];
+            row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+std::u32string random_text(std::mt19937& random, std::size_t length, const std::u32string& alphabet)
+{
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    std::u32string text;
+    for (std::size_t i = 0; i < length; ++i)
+        text.push_back(alphabet[pick(random)]);
+    return text;
+}
+
+// A copy of `text` with a few random edits, so that pairs are also close.
+std::u32string mutate(std::mt19937& random, std::u32string text, const std::u32string& alphabet)
+{
+    std::uniform_int_distribution<int> edits(0, 6);
+    for (int e = edits(random); e > 0; --e) {
+        std::size_t pos = std::uniform_int_distribution<std::size_t>(0, text.size())(random);
+        char32_t c = alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(random)];
+        switch (std::uniform_int_distribution<int>(0, 2)(random)) {
+        case 0: text.insert(text.begin() + static_cast<std::ptrdiff_t>(pos), c); break;
+        case 1: if (pos < text.size()) text.erase(pos, 1); break;
+        default: if (pos < text.size()) text[pos] = c; break;
+        }
+    }
+    return text;
+}
+
+const std::vector<std::u32string> ALPHABETS = {
+    U"ab",
+    U"あいうえお、。",
+    U"第一条甲乙丙丁は本契約に基づき支払うものとする（）１２３",
+    U"abcdefghijklmnopqrstuvwxyz0123456789 .,;:!?\U0001F600\U00020B9F",
+};
+
+// Lengths around the block boundaries of the bit-parallel form.
+const std::vector<std::size_t> LENGTHS = {0, 1, 2, 5, 63, 64, 65, 127, 128, 129, 200, 700};
+
+TEST(Levenshtein, AgreesWithPlainProgrammeOnRandomPairs)
+{
+    std::mt19937 random(20240611);
+    std::uniform_int_distribution<std::size_t> length_index(0, LENGTHS.size() - 1);
+    for (int round = 0; round < 3000; ++round) {
+        const std::u32string& alphabet = ALPHABETS[static_cast<std::size_t>(round) % ALPHABETS.size()];
+        std::u32string a = random_text(random, LENGTHS[length_index(random)], alphabet);
+        std::u32string b = round % 2 == 0 ? mutate(random, a, alphabet)
+                                          : random_text(random, LENGTHS[length_index(random)], alphabet);
+        std::size_t expected = plain_levenshtein(a, b);
+        ASSERT_EQ(levenshtein(a, b), expected) << "round " << round;
+        ASSERT_EQ(levenshtein(b, a), expected) << "round " << round;
+    }
+}
+
+TEST(Levenshtein, LimitGivesTheDistanceExactlyWhenWithinIt)
+{
+    std::mt19937 random(7);
+    for (int round = 0; round < 1000; ++round) {
+        const std::u32string& alphabet = ALPHABETS[static_cast<std::size_t>(round) % ALPHABETS.size()];
+        std::u32string a = random_text(random, std::uniform_int_distribution<std::size_t>(0, 300)(random), alphabet);
+        std::u32string b = mutate(random, a, alphabet);
+        if (round % 3 == 0)
+            b = random_text(random, std::uniform_int_distribution<std::size_t>(0, 300)(random), alphabet);
+        std::size_t expected = plain_levenshtein(a, b);
+        LevenshteinPattern pattern(a);
+        for (std::size_t limit : {std::size_t{0}, expected / 2, expected - (expected > 0), expected, expected + 1,
+                                  expected + 50}) {
+            auto result = pattern.distance(b, limit);
+            if (expected <= limit) {
+                ASSERT_TRUE(result.has_value()) << "round " << round << " limit " << limit;
+                ASSERT_EQ(*result, expected) << "round " << round;
+            } else {
+                ASSERT_FALSE(result.has_value()) << "round " << round << " limit " << limit;
+            }
+        }
+    }
+}
+
+TEST(Levenshtein, LongTexts)
+{
+    std::mt19937 random(99);
+    const std::u32string& alphabet = ALPHABETS[2];
+    for (int round = 0; round < 6; ++round) {
+        std::u32string a = random_text(random, 2000 + static_cast<std::size_t>(round) * 333, alphabet);
+        std::u32string b = round % 2 ? mutate(random, a, alphabet) : random_text(random, 1500, alphabet);
+        ASSERT_EQ(levenshtein(a, b), plain_levenshtein(a, b)) << "round " << round;
+    }
+}
+
+TEST(Levenshtein, SmallCases)
+{
+    struct Case {
+        std::u32string a, b;
+        std::size_t distance;
+    };
+    const std::vector<Case> cases = {
+        {U"", U"", 0},
+        {U"", U"あいう", 3},
+        {U"あいう", U"", 3},
+        {U"kitten", U"sitting", 3},
+        {U"甲は乙に対し", U"甲は丙に対し", 1},
+        {U"\U0001F600", U"\U0001F601", 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(levenshtein(c.a, c.b), c.distance);
+}
+
+} // namespace
+} // namespace zelto::mddiff

@@ -1,0 +1,48 @@
+#pragma once
+// The table of least costs for turning one list of texts into another, item
+// by item: deleting or adding an item costs its length, pairing two items
+// their Levenshtein distance, raised beyond reach when they differ in more
+// than a quarter of their combined length. Cell (i, j) describes the rest of
+// the lists from main item i and sub item j on.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace zelto::mddiff {
+
+// Step symbols of an edit script.
+constexpr char STEP_SAME = '.';
+constexpr char STEP_EDIT = '&';
+constexpr char STEP_DELETE = '-';
+constexpr char STEP_ADD = '+';
+constexpr char STEP_END = '/';
+
+// The direction of the first step on a cheapest way from each cell.
+class DirectionTable {
+public:
+    DirectionTable(std::size_t main_count, std::size_t sub_count);
+
+    char at(std::size_t i, std::size_t j) const { return cells_[i * (sub_count_ + 1) + j]; }
+    void set(std::size_t i, std::size_t j, char step) { cells_[i * (sub_count_ + 1) + j] = step; }
+    std::size_t main_count() const { return main_count_; }
+    std::size_t sub_count() const { return sub_count_; }
+
+private:
+    std::size_t main_count_;
+    std::size_t sub_count_;
+    std::string cells_;
+};
+
+struct Matrices {
+    DirectionTable directions;
+    std::vector<std::vector<std::size_t>> costs; // (main count + 1) rows of (sub count + 1) cells
+};
+
+Matrices get_matrices(const std::vector<std::u32string>& main_items, const std::vector<std::u32string>& sub_items);
+
+// The same directions without keeping the costs, for long lists.
+DirectionTable get_directions(const std::vector<std::u32string>& main_items,
+                              const std::vector<std::u32string>& sub_items);
+
+} // namespace zelto::mddiff

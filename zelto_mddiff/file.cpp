@@ -1,0 +1,156 @@
+#include "zelto_mddiff/file.hpp"
+
+#include "common/decode.hpp"
+#include "common/messages.hpp"
+#include "common/text.hpp"
+
+#include <cstdio>
+
+namespace zelto::mddiff {
+
+namespace {
+
+// Closes what it opened; standard input stays open.
+class InputStream {
+public:
+    explicit InputStream(const std::string& name)
+        : file_(name == "-" ? stdin : std::fopen(name.c_str(), "rb")), owned_(name != "-")
+    {
+    }
+    ~InputStream()
+    {
+        if (file_ && owned_)
+            std::fclose(file_);
+    }
+    InputStream(const InputStream&) = delete;
+    InputStream& operator=(const InputStream&) = delete;
+
+    std::FILE* get() const { return file_; }
+
+private:
+    std::FILE* file_;
+    bool owned_;
+};
+
+std::string read_bytes(const std::string& name)
+{
+    InputStream input(name);
+    if (!input.get())
+        throw ReadError("error: bad file \"" + name + "\"");
+    std::string bytes;
+    char buffer[1 << 16];
+    std::size_t count;
+    while ((count = std::fread(buffer, 1, sizeof buffer, input.get())) > 0)
+        bytes.append(buffer, count);
+    if (std::ferror(input.get()))
+        throw ReadError("error: bad file \"" + name + "\"");
+    return bytes;
+}
+
+// Lines with their line feeds; the last one lacks it when the text does.
+std::vector<std::u32string_view> lines_of(std::u32string_view text)
+{
+    std::vector<std::u32string_view> lines;
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        std::size_t end = text.find(U'\n', begin);
+        end = end == std::u32string_view::npos ? text.size() : end + 1;
+        lines.push_back(text.substr(begin, end - begin));
+        begin = end;
+    }
+    return lines;
+}
+
+bool is_empty_line(std::u32string_view line)
+{
+    return line.empty() || line == U"\n";
+}
+
+bool opens_comment(std::u32string_view line)
+{
+    return line.substr(common::leading_white_space(line)).starts_with(U"<!--");
+}
+
+bool closes_comment(std::u32string_view line)
+{
+    return line.substr(0, line.size() - common::trailing_white_space(line)).ends_with(U"-->");
+}
+
+} // namespace
+
+void File::set_up_from_file(const std::string& name)
+{
+    file_name = name;
+    const std::string bytes = read_bytes(name);
+    auto decoded = common::decode_input(bytes);
+    if (!decoded) {
+        common::print_message("※ エラー: データを読みません（Markdownでないかも？）");
+        throw DataError("failed to read data");
+    }
+    set_up_from_text(std::move(decoded->text));
+}
+
+void File::set_up_from_text(std::u32string text)
+{
+    file_text = std::move(text);
+    raw_paragraphs = get_raw_paragraphs(file_text);
+    cmp_paragraphs = get_cmp_paragraphs(raw_paragraphs);
+}
+
+std::vector<std::u32string> File::get_raw_paragraphs(std::u32string_view text)
+{
+    const std::vector<std::u32string_view> lines = lines_of(text);
+    std::size_t k = 0;
+    std::u32string head;
+    if (!lines.empty() && opens_comment(lines[0])) {
+        while (k < lines.size()) {
+            head += lines[k];
+            if (closes_comment(lines[k++]))
+                break;
+        }
+    }
+    while (k < lines.size() && is_empty_line(lines[k]))
+        head += lines[k++];
+
+    std::vector<std::u32string> paragraphs{std::move(head)};
+    while (k < lines.size()) {
+        std::u32string paragraph(lines[k++]);
+        while (k < lines.size() && !is_empty_line(lines[k]))
+            paragraph += lines[k++];
+        while (k < lines.size() && is_empty_line(lines[k]))
+            paragraph += lines[k++];
+        paragraphs.push_back(std::move(paragraph));
+    }
+    return paragraphs;
+}
+
+std::vector<std::u32string> File::get_cmp_paragraphs(const std::vector<std::u32string>& raw_paragraphs)
+{
+    std::vector<std::u32string> items;
+    for (const std::u32string& raw : raw_paragraphs) {
+        const std::size_t end = raw.find_last_not_of(U'\n');
+        items.push_back(end == std::u32string::npos ? std::u32string() : raw.substr(0, end + 1));
+    }
+    return items;
+}
+
+HeadValues File::get_configs(const std::vector<std::u32string>& paragraphs)
+{
+    return paragraphs.empty() ? HeadValues() : get_head_values(paragraphs.front());
+}
+
+std::vector<std::u32string>& File::set_configs(std::vector<std::u32string>& paragraphs, const HeadValues& values)
+{
+    if (!paragraphs.empty())
+        set_head_values(paragraphs.front(), values);
+    return paragraphs;
+}
+
+std::vector<std::u32string>& File::reset_configs(std::vector<std::u32string>& paragraphs)
+{
+    if (!paragraphs.empty())
+        reset_head_values(paragraphs.front());
+    return paragraphs;
+}
+
+} // namespace zelto::mddiff

@@ -1,0 +1,74 @@
+#include "zelto_mddiff/head_values.hpp"
+
+#include <vector>
+
+namespace zelto::mddiff {
+
+namespace {
+
+struct KeySpelling {
+    std::u32string_view written;
+    std::u32string_view key;
+};
+
+constexpr KeySpelling SPELLINGS[] = {
+    {U"版番号", U"version_number"},
+    {U"version_number", U"version_number"},
+    {U"更新時", U"modified_time"},
+    {U"modified_time", U"modified_time"},
+};
+
+struct ValuePlace {
+    std::u32string_view key;
+    std::size_t begin;
+    std::size_t end;
+};
+
+std::vector<ValuePlace> find_values(std::u32string_view head)
+{
+    std::vector<ValuePlace> places;
+    std::size_t end = head.find(U'\n');
+    while (end != std::u32string_view::npos) {
+        const std::size_t begin = end + 1;
+        end = head.find(U'\n', begin);
+        if (end == std::u32string_view::npos)
+            break;
+        const std::u32string_view line = head.substr(begin, end - begin);
+        for (const KeySpelling& spelling : SPELLINGS) {
+            if (line.starts_with(spelling.written) && line.substr(spelling.written.size()).starts_with(U':')) {
+                places.push_back({spelling.key, begin + spelling.written.size() + 1, end});
+                break;
+            }
+        }
+    }
+    return places;
+}
+
+} // namespace
+
+HeadValues get_head_values(std::u32string_view head)
+{
+    HeadValues values;
+    for (const ValuePlace& place : find_values(head))
+        values[std::u32string(place.key)] = head.substr(place.begin, place.end - place.begin);
+    return values;
+}
+
+void reset_head_values(std::u32string& head)
+{
+    const std::vector<ValuePlace> places = find_values(head);
+    for (auto place = places.rbegin(); place != places.rend(); ++place)
+        head.replace(place->begin, place->end - place->begin, U"-");
+}
+
+void set_head_values(std::u32string& head, const HeadValues& values)
+{
+    const std::vector<ValuePlace> places = find_values(head);
+    for (auto place = places.rbegin(); place != places.rend(); ++place) {
+        auto value = values.find(std::u32string(place->key));
+        if (value != values.end())
+            head.replace(place->begin, place->end - place->begin, value->second);
+    }
+}
+
+} // namespace zelto::mddiff
