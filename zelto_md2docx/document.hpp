@@ -1,0 +1,26 @@
+#pragma once
+// The document's lines and paragraphs through the steps of one conversion.
+
+#include "zelto_md2docx/md_line.hpp"
+#include "zelto_md2docx/paragraph.hpp"
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace zelto::md2docx {
+
+class Document {
+public:
+    // One line per text, numbered from 1.
+    static std::vector<MdLine> get_md_lines(std::span<const std::u32string> lines, bool& comment_open);
+    // The lines with folded sections put back after their headings; blocks
+    // whose heading is missing stay at the end, the first of their lines warned.
+    static std::vector<MdLine> unfold(std::vector<MdLine> lines);
+
+    std::vector<MdLine> md_lines;
+    std::vector<RawParagraph> raw_paragraphs;
+    std::vector<Paragraph> paragraphs;
+};
+
+} // namespace zelto::md2docx

@@ -1,0 +1,44 @@
+#include "zelto_md2docx/paragraph.hpp"
+
+#include "common/width.hpp"
+
+namespace zelto::md2docx {
+
+void Paragraph::print_warning_messages() const
+{
+    for (const MdLine& line : md_lines)
+        line.print_warning_messages();
+}
+
+std::vector<RawParagraph> get_raw_paragraphs(std::vector<MdLine> md_lines)
+{
+    std::vector<RawParagraph> raw_paragraphs;
+    RawParagraph group;
+    for (MdLine& line : md_lines) {
+        if (!line.raw_text.empty()) {
+            group.md_lines.push_back(std::move(line));
+            continue;
+        }
+        if (!group.md_lines.empty())
+            raw_paragraphs.push_back(std::move(group));
+        group = {};
+    }
+    if (!group.md_lines.empty())
+        raw_paragraphs.push_back(std::move(group));
+    return raw_paragraphs;
+}
+
+std::vector<Paragraph> get_paragraphs(const std::vector<RawParagraph>& raw_paragraphs)
+{
+    std::vector<Paragraph> paragraphs;
+    for (const RawParagraph& raw : raw_paragraphs) {
+        Paragraph paragraph{raw.md_lines, {}};
+        for (const MdLine& line : raw.md_lines)
+            paragraph.text_to_write = common::concatenate_text(paragraph.text_to_write, line.text);
+        if (!paragraph.text_to_write.empty())
+            paragraphs.push_back(std::move(paragraph));
+    }
+    return paragraphs;
+}
+
+} // namespace zelto::md2docx
