@@ -1,13 +1,12 @@
-// Command-line entry of zelto_mddiff; the converter itself is still to come.
-#include <cstdio>
-#include <cstring>
+// Command-line entry of zelto_mddiff.
+#include "zelto_mddiff/command_line.hpp"
+
+#include <iostream>
 
 int main(int argc, char** argv)
 {
-    if (argc == 2 && (std::strcmp(argv[1], "-v") == 0 || std::strcmp(argv[1], "--version") == 0)) {
-        std::printf("zelto_mddiff %s\n", ZELTO_VERSION);
-        return 0;
-    }
-    std::fprintf(stderr, "usage: zelto_mddiff --version\n");
-    return 2;
+    std::ios::sync_with_stdio(false);
+    const int status = zelto::mddiff::run_command_line({argv + 1, argv + argc}, std::cout, std::cerr);
+    std::cout.flush();
+    return status;
 }
