@@ -1,0 +1,72 @@
+// zelto: the editor's entry point.
+
+#include "editor/command_line.hpp"
+#include "editor/config_folder.hpp"
+#include "editor/qt_platform.hpp"
+#include "editor/zelto.hpp"
+
+#include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
+
+#include <iostream>
+
+namespace {
+
+using namespace zelto::editor;
+
+// The converters are linked into the editor when their libraries offer them;
+// until then every conversion reports that it is not available.
+class MissingConverters : public Converters {
+public:
+    ConversionResult markdown_to_word(const std::string&, const std::string&) override { return missing(); }
+    ConversionResult word_to_markdown(const std::string&, const std::string&) override { return missing(); }
+
+private:
+    static ConversionResult missing() { return {false, "※ エラー: 変換機能が組み込まれていません\n\n"}; }
+};
+
+std::vector<std::string> installed_font_families()
+{
+    std::vector<std::string> families;
+    for (const QString& family : QFontDatabase::families())
+        families.push_back(family.toStdString());
+    return families;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    auto parser = make_argument_parser();
+    auto outcome = parser.parse(argc, argv);
+    if (outcome.exit_status)
+        return *outcome.exit_status;
+    if (outcome.arguments.has("version")) {
+        std::cout << PROGRAM_NAME << " " << ZELTO_VERSION << "\n";
+        return 0;
+    }
+
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(PROGRAM_NAME);
+    QApplication::setDesktopFileName(PROGRAM_NAME);
+
+    QtDialogs dialogs;
+    QtPrograms programs;
+    MissingConverters converters;
+    SystemClock clock;
+#if defined(Q_OS_WIN)
+    std::string home = qEnvironmentVariable("APPDATA").toStdString();
+#else
+    std::string home = QDir::homePath().toStdString();
+#endif
+    Services services{dialogs, programs, converters, clock, configuration_folder(home),
+#if defined(Q_OS_MACOS)
+                      true,
+#else
+                      false,
+#endif
+                      installed_font_families(), []() { QApplication::exit(0); }};
+    Zelto zelto(services, read_arguments(outcome.arguments));
+    return application.exec();
+}

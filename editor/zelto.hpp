@@ -1,0 +1,197 @@
+#pragma once
+// The editor: one object per run that owns the window, its panes, the
+// document and the settings, and drives the periodic task.
+
+#include "editor/main_window.hpp"
+#include "editor/periodic.hpp"
+#include "editor/platform.hpp"
+#include "editor/settings.hpp"
+#include "editor/text_pane.hpp"
+
+#include <QFont>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QFrame;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QSplitter;
+class QTimer;
+
+namespace zelto::editor {
+
+struct JapanTime;
+
+constexpr int KEY_HISTORY_LENGTH = 21;
+constexpr int MINIMUM_PANE_SIZE = 100;
+
+// Work that features attach to the periodic task and to the panes; each is
+// left empty until its feature is present.
+struct FeatureSlots {
+    std::function<void()> save_auto_file;
+    std::function<void()> update_toc;
+    std::function<void()> update_memo_pad;
+    std::function<void(int line, TextPane& pane)> paint_out_line;
+    // Formula editing and the memo pad, when the sub pane closes.
+    std::function<void()> end_formula_editing;
+};
+
+class Zelto {
+public:
+    // Builds the window and all in it, reads the settings, opens the file
+    // the command line named and starts the periodic task; the caller then
+    // runs the event loop.
+    Zelto(Services services, ArgsSettings args);
+    ~Zelto();
+    Zelto(const Zelto&) = delete;
+    Zelto& operator=(const Zelto&) = delete;
+
+    Services services;
+    FeatureSlots features;
+
+    // --- the document and the editing state, in the order they are set
+    std::unique_ptr<QTemporaryDir> temp_dir;
+    std::string file_path;  // empty for an unnamed document
+    std::u32string init_text;
+    std::u32string saved_text;
+    std::vector<std::u32string> file_lines;
+    bool has_made_backup_file = false;
+    std::vector<std::u32string> clipboard_list{std::u32string()};
+    std::vector<std::string> key_history = std::vector<std::string>(KEY_HISTORY_LENGTH);
+    std::string current_pane = "txt";  // "txt", "sub" or "toc"
+    int formula_number = -1;
+    std::optional<std::u32string> memo_pad_memory;
+    std::vector<std::u32string> rectangle_text_list;
+    std::optional<std::string> onedrive_directory;
+    bool must_show_folding_help_message = true;
+    bool must_show_keyboard_macro_help_message = true;
+    bool must_show_config_help_message = true;
+
+    // --- settings
+    ArgsSettings args;
+    FileSettings file;
+    WorkingSettings settings;
+    std::u32string search_word;
+    bool sub_pane_is_read_only = false;
+
+    // --- the window
+    std::unique_ptr<MainWindow> window_owner;
+    MainWindow* win = nullptr;
+    QMenuBar* mnb = nullptr;
+    QMenu* file_menu = nullptr;
+    QMenu* edit_menu = nullptr;
+    QMenu* insert_menu = nullptr;
+    QMenu* paragraph_menu = nullptr;
+    QMenu* move_menu = nullptr;
+    QMenu* tool_menu = nullptr;
+    QMenu* settings_menu = nullptr;
+    QMenu* net_menu = nullptr;
+    QMenu* special_menu = nullptr;
+    QMenu* help_menu = nullptr;
+    QMenu* mouse_menu = nullptr;
+    QFrame* stb = nullptr;
+    QFrame* stb_l = nullptr;
+    QFrame* stb_r = nullptr;
+    QLabel* stb_fnm1 = nullptr;
+    QLabel* stb_pos1 = nullptr;
+    QLabel* stb_msg1 = nullptr;
+    QSplitter* pnd = nullptr;
+    QWidget* pnd_l = nullptr;    // the contents pane's place, while shown
+    QWidget* toc_cvs = nullptr;  // the contents pane, while shown
+    QSplitter* pnd_r = nullptr;
+    QFrame* pnd1 = nullptr;
+    QFrame* pnd2 = nullptr;
+    QFrame* pnd3 = nullptr;
+    QFrame* pnd4 = nullptr;
+    std::unique_ptr<TextPane> txt;
+    std::unique_ptr<TextPane> sub;
+    QFrame* sub_btn = nullptr;
+    QFont gothic_font;
+    QFont mincho_font;
+
+    // --- configuration
+    bool get_and_set_configurations();
+    void save_configurations();
+
+    // --- view
+    void set_font();
+
+    // --- panes
+    bool _open_sub_pane(const std::u32string& document, bool is_read_only);
+    bool _close_sub_pane();
+    void _jump_to_next_pane();
+    void _jump_to_prev_pane();
+    bool _is_read_only_pane(const TextPane& pane) const;
+    void _put_back_cursor_to_pane(TextPane& pane);
+    bool is_sub_pane_open() const;
+    bool is_toc_shown() const { return toc_cvs != nullptr; }
+    // Panes below the main pane in `pnd_r`, the main pane included.
+    int count_panes_in_pnd_r() const;
+
+    // --- status bar
+    void set_file_name_on_status_bar(std::string_view file_name, bool must_update = false);
+    void set_position_info_on_status_bar(bool must_update = false);
+    void set_message_on_status_bar(std::string_view msg, bool must_update = false);
+    void _set_file_name(const std::string& file_path);
+
+    // --- shared routines
+    int _get_v_position_of_insert(const TextPane& pane) const;
+    int _get_max_v_position(const TextPane& pane) const;
+    JapanTime _get_now() const;
+    void _insert_line_break_as_necessary();
+    // A box titled "ご説明", unless explanations are off; with `must_show`,
+    // at most once per run.
+    void show_explanation(const char* text, bool* must_show = nullptr);
+    void close_mouse_menu();
+
+    // --- files
+    void just_open_file(const std::string& path);
+    std::optional<std::u32string> _read_file(const std::string& path);
+    std::optional<std::u32string> _read_md_file(const std::string& path);
+    std::optional<std::u32string> _read_docx_file(const std::string& path);
+    // Nothing when the user cancelled.
+    std::optional<bool> close_file();
+    bool save_file();
+    bool _has_edited() const;
+    std::string _get_tmp_md_path() const;
+    void open_dropped_file(const QStringList& paths);
+
+    // --- periodic task
+    void run_periodically();
+    void run_periodic_step();
+    long long elapsed_ms() const { return elapsed_ms_; }
+    const PaintSweep& main_sweep() const { return main_sweep_; }
+
+    void quit_zelto();
+
+private:
+    void _make_menu();
+    void make_status_bar();
+    void make_panes();
+    void settle_fonts();
+    void open_command_line_file();
+    void focus_current_pane();
+    void focus_pane(const std::string& pane);
+    void do_timed_work(QWidget* focus);
+    void paint_local_step();
+    void paint_sub_pane_step();
+    void redraw_end_markers();
+    void paint_line(int line, TextPane& pane);
+    void bind_main_pane();
+    void bind_sub_pane();
+
+    QTimer* periodic_timer_ = nullptr;
+    long long elapsed_ms_ = 0;
+    PaintSweep main_sweep_;
+    PaintSweep sub_sweep_;
+};
+
+} // namespace zelto::editor
