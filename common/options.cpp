@@ -126,14 +126,20 @@ ArgumentParser::ArgumentParser(std::string prog, std::string description, std::s
 
 void ArgumentParser::add_flag(const std::string& short_name, const std::string& long_name, const std::string& help)
 {
-    options_.push_back(Option{short_name, long_name, {}, help, {}, std::nullopt, false});
+    options_.push_back(Option{short_name, long_name, {}, help, {}, std::nullopt, false, {}});
 }
 
 void ArgumentParser::add_option(const std::string& short_name, const std::string& long_name,
                                 const std::string& metavar, const std::string& help,
                                 std::vector<std::string> choices, std::optional<ValueType> type)
 {
-    options_.push_back(Option{short_name, long_name, metavar, help, std::move(choices), std::move(type), true});
+    options_.push_back(Option{short_name, long_name, metavar, help, std::move(choices), std::move(type), true, {}});
+}
+
+void ArgumentParser::add_version(const std::string& short_name, const std::string& long_name,
+                                 const std::string& help, std::string text)
+{
+    options_.push_back(Option{short_name, long_name, {}, help, {}, std::nullopt, false, std::move(text)});
 }
 
 void ArgumentParser::add_positional(const std::string& name, const std::string& help, bool optional)
@@ -190,6 +196,11 @@ ParseOutcome ArgumentParser::parse(const std::vector<std::string>& args, std::os
         outcome.exit_status = 0;
         return outcome;
     };
+    auto show_version = [&](const Option& option) {
+        out << option.version << "\n";
+        outcome.exit_status = 0;
+        return outcome;
+    };
 
     size_t next_positional = 0;
     bool only_positionals = false;
@@ -208,6 +219,8 @@ ParseOutcome ArgumentParser::parse(const std::vector<std::string>& args, std::os
             const Option* option = find_long(name);
             if (!option)
                 return fail("unrecognized arguments: " + arg);
+            if (!option->version.empty())
+                return show_version(*option);
             if (!option->takes_value) {
                 if (equals != std::string::npos)
                     return fail("argument " + option->display_name() + ": ignored explicit argument '" +
@@ -235,6 +248,8 @@ ParseOutcome ArgumentParser::parse(const std::vector<std::string>& args, std::os
                 const Option* option = find_short(arg[j]);
                 if (!option)
                     return fail("unrecognized arguments: " + arg);
+                if (!option->version.empty())
+                    return show_version(*option);
                 if (!option->takes_value) {
                     parsed.values_[option->dest()] = "True";
                     continue;

@@ -54,6 +54,10 @@ public:
                     const std::string& help, std::vector<std::string> choices = {},
                     std::optional<ValueType> type = std::nullopt);
     void add_positional(const std::string& name, const std::string& help, bool optional = false);
+    // A switch that prints `text` and a line feed to the help stream and
+    // ends the run with 0, like "--help".
+    void add_version(const std::string& short_name, const std::string& long_name, const std::string& help,
+                     std::string text);
 
     // "-h" and "--help" are always known; the help goes to `out`, errors to `err`.
     ParseOutcome parse(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) const;
@@ -71,6 +75,7 @@ private:
         std::vector<std::string> choices;
         std::optional<ValueType> type;
         bool takes_value = false;
+        std::string version; // printed and ending the run when given
         std::string dest() const;
         std::string display_name() const;
         std::string value_text() const;

@@ -95,3 +95,17 @@ TEST(Options, HelpLayout)
 }
 
 } // namespace
+
+TEST(Options, VersionPrintsAndEnds)
+{
+    ArgumentParser parser("tool", "説明");
+    parser.add_version("-v", "--version", "バージョン番号を表示します", "tool 1.0");
+    parser.add_positional("md_file", "Markdownファイル");
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"-v"}, {"--version", "x.md"}}) {
+        std::ostringstream out, err;
+        auto outcome = parser.parse(args, out, err);
+        EXPECT_EQ(outcome.exit_status, 0);
+        EXPECT_EQ(out.str(), "tool 1.0\n");
+        EXPECT_EQ(err.str(), "");
+    }
+}
