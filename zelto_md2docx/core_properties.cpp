@@ -1,6 +1,7 @@
 #include "zelto_md2docx/core_properties.hpp"
 
 #include "common/regex.hpp"
+#include "zelto_md2docx/form.hpp"
 #include "common/utf.hpp"
 
 #include <cstdint>
@@ -42,6 +43,15 @@ std::u32string lenient_u32(const std::string& bytes)
 {
     auto text = common::decode_utf8(bytes);
     return text ? *text : std::u32string(bytes.begin(), bytes.end());
+}
+
+std::u32string category_of(std::u32string_view document_style)
+{
+    if (document_style == U"k")
+        return U"（契約）";
+    if (document_style == U"j")
+        return U"（条文）";
+    return U"（普通）";
 }
 
 int number(const common::Match& m, size_t group)
@@ -120,6 +130,23 @@ std::optional<std::string> iso_to_utc_text(std::u32string_view text)
     const auto local = std::chrono::sys_days(date) + std::chrono::hours(hour) +
                        std::chrono::minutes(minute - offset_minutes) + std::chrono::seconds(second);
     return utc_text(local);
+}
+
+void write_property(ooxml::Document& ms_doc, const Form& frm, std::chrono::sys_seconds now)
+{
+    const std::string version = ZELTO_VERSION;
+    const std::string user_at_host = user_pseudonym() + "@" + host_pseudonym();
+    const std::string time = utc_text(now);
+    ooxml::CoreProperties& properties = ms_doc.core_properties();
+    properties.identifier =
+        common::to_u32("zelto(" + version.substr(0, version.find(' ')) + ");" + user_at_host + ";" + time);
+    properties.title = frm.document_title;
+    properties.category = category_of(frm.document_style);
+    properties.creator = common::to_u32(user_at_host + " (zelto " + version + ")");
+    properties.version = frm.version_number;
+    properties.created = common::to_u32(iso_to_utc_text(frm.created_time).value_or(time));
+    properties.modified = common::to_u32(iso_to_utc_text(frm.modified_time).value_or(time));
+    properties.content_status = frm.content_status;
 }
 
 } // namespace zelto::md2docx

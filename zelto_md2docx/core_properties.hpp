@@ -2,12 +2,20 @@
 // Texts of the document properties: who made the document (by pseudonyms
 // only) and when.
 
+#include "common/ooxml/document.hpp"
+
 #include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace zelto::md2docx {
+
+class Form;
+
+// Fills the core properties from the settled form; `now` stands for the
+// current time wherever one is written.
+void write_property(ooxml::Document& ms_doc, const Form& frm, std::chrono::sys_seconds now);
 
 // Eight lower-case letters that stand for a user or host name; the same name
 // always gives the same letters.

@@ -48,15 +48,9 @@ bool set_number(double& target, std::u32string_view value, std::u32string_view u
         text.resize(text.size() - unit.size());
         text.resize(text.size() - common::trailing_white_space(text));
     }
-    if (number_pattern().full_match(text)) {
-        std::string digits = common::to_utf8(text);
-        const char* first = digits.data() + (digits.front() == '+' ? 1 : 0);
-        double number = 0;
-        auto [end, error] = std::from_chars(first, digits.data() + digits.size(), number);
-        if (error == std::errc() && end == digits.data() + digits.size()) {
-            target = number;
-            return true;
-        }
+    if (auto number = parse_number(text)) {
+        target = *number;
+        return true;
     }
     refuse(item, U"整数又は小数");
     return false;
@@ -291,6 +285,32 @@ std::optional<bool> Form::set_by_key(std::u32string_view key, std::u32string_vie
         if (key == item.english || key == item.japanese)
             return (this->*item.setter)(value, key);
     return std::nullopt;
+}
+
+std::optional<double> parse_number(std::u32string_view text)
+{
+    if (!number_pattern().full_match(text))
+        return std::nullopt;
+    std::string digits = common::to_utf8(text);
+    const char* first = digits.data() + (digits.front() == '+' ? 1 : 0);
+    const char* last = digits.data() + digits.size();
+    double number = 0;
+    auto [end, error] = std::from_chars(first, last, number);
+    if (error != std::errc() || end != last)
+        return std::nullopt;
+    return number;
+}
+
+std::vector<std::optional<double>> list_numbers(std::u32string_view list)
+{
+    std::vector<std::optional<double>> places;
+    for (size_t start = 0;;) {
+        const size_t comma = std::min(list.find(U',', start), list.size());
+        places.push_back(parse_number(list.substr(start, comma - start)));
+        if (comma == list.size())
+            return places;
+        start = comma + 1;
+    }
 }
 
 PaperSize Form::paper() const

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zelto::md2docx {
 
@@ -86,6 +87,14 @@ public:
     // Points between two baselines: line spacing times font size.
     double line_pitch() const { return line_spacing * font_size; }
 };
+
+// The numbers of a list text such as "1,,0.5", by place; an empty place,
+// or one that is no number, holds none.
+std::vector<std::optional<double>> list_numbers(std::u32string_view list);
+
+// A number as the form accepts it (optional sign, optional digits and a
+// point, digits); nothing for any other text or one too large.
+std::optional<double> parse_number(std::u32string_view text);
 
 // Whether the lines hold a "<Pgbr>" that stands alone between empty lines,
 // which restarts page numbering.

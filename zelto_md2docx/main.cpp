@@ -1,13 +1,26 @@
-// Command-line entry of zelto_md2docx; the converter itself is still to come.
-#include <cstdio>
-#include <cstring>
+// Command-line entry of zelto_md2docx: parse, convert, and choose the exit status.
+#include "common/messages.hpp"
+#include "zelto_md2docx/command_line.hpp"
+#include "zelto_md2docx/conversion_error.hpp"
+#include "zelto_md2docx/md2docx.hpp"
+
+#include <exception>
+#include <string>
 
 int main(int argc, char** argv)
 {
-    if (argc == 2 && (std::strcmp(argv[1], "-v") == 0 || std::strcmp(argv[1], "--version") == 0)) {
-        std::printf("zelto_md2docx %s\n", ZELTO_VERSION);
-        return 0;
+    using namespace zelto::md2docx;
+    const zelto::common::ParseOutcome parsed = make_argument_parser().parse(argc, argv);
+    if (parsed.exit_status)
+        return *parsed.exit_status;
+    const Options options = options_from(parsed.arguments);
+    try {
+        Md2Docx converter(parsed.arguments.value("md_file"), &options);
+        return converter.save(parsed.arguments.value("docx_file"));
+    } catch (const ConversionError& error) {
+        return error.exit_status();
+    } catch (const std::exception& error) {
+        zelto::common::print_message(std::string("※ エラー: 変換に失敗しました（") + error.what() + "）");
+        return ABORT_STATUS;
     }
-    std::fprintf(stderr, "usage: zelto_md2docx --version\n");
-    return 2;
 }

@@ -4,6 +4,11 @@
 
 namespace zelto::md2docx {
 
+void Paragraph::write_paragraph(ooxml::Document& ms_doc) const
+{
+    ms_doc.body().add_paragraph({.style = U"zelto"}).add_run(text_to_write);
+}
+
 void Paragraph::print_warning_messages() const
 {
     for (const MdLine& line : md_lines)
@@ -39,6 +44,12 @@ std::vector<Paragraph> get_paragraphs(const std::vector<RawParagraph>& raw_parag
             paragraphs.push_back(std::move(paragraph));
     }
     return paragraphs;
+}
+
+void write_document(ooxml::Document& ms_doc, const std::vector<Paragraph>& paragraphs)
+{
+    for (const Paragraph& paragraph : paragraphs)
+        paragraph.write_paragraph(ms_doc);
 }
 
 } // namespace zelto::md2docx

@@ -1,0 +1,42 @@
+#include "zelto_md2docx/md2docx.hpp"
+
+#include "common/number_text.hpp"
+#include "common/utf.hpp"
+#include "zelto_md2docx/core_properties.hpp"
+
+namespace zelto::md2docx {
+
+Md2Docx::Md2Docx(const std::string& md_file, const Options* options)
+{
+    io.read_md_file(md_file);
+    std::vector<MdLine> md_lines = Document::get_md_lines(io.formal_md_lines, ctx.comment_open);
+    ctx.frm.configure(md_lines, options, ctx.start_microseconds());
+    doc.md_lines = Document::unfold(std::move(md_lines));
+    doc.raw_paragraphs = get_raw_paragraphs(doc.md_lines);
+}
+
+void Md2Docx::make_docx()
+{
+    doc.paragraphs = get_paragraphs(doc.raw_paragraphs);
+}
+
+int Md2Docx::save(const std::string& docx_file)
+{
+    make_docx();
+    io.ms_doc = IO::get_ms_doc(ctx.frm);
+    write_property(*io.ms_doc, ctx.frm, ctx.start_seconds());
+    write_document(*io.ms_doc, doc.paragraphs);
+    const int status = io.set_docx_file(docx_file);
+    if (status == 0)
+        io.save_docx_file();
+    for (const Paragraph& paragraph : doc.paragraphs)
+        paragraph.print_warning_messages();
+    return status;
+}
+
+std::u32string Md2Docx::number_text(double value)
+{
+    return common::to_u32(common::format_number(value));
+}
+
+} // namespace zelto::md2docx
