@@ -627,6 +627,8 @@ TextPane::UndoStep::~UndoStep()
     pane_.self_edit_ = true;
     cursor_.endEditBlock();
     pane_.self_edit_ = was_self_edit;
+    // Otherwise the document joins a following insertion to the step.
+    pane_.edit_separator();
 }
 
 // --- view
