@@ -36,12 +36,12 @@ class Document;
 class Part;
 
 struct Picture {
-    std::string data;          // the bytes of the image file
+    std::string data{}; // the bytes of the image file
     std::u32string name;       // kept as the picture's name (the file name)
-    std::u32string description; // alternative text
+    std::u32string description{}; // alternative text
     // Both unset: the image's own size. One unset: it keeps the proportions.
-    std::optional<Length> width;
-    std::optional<Length> height;
+    std::optional<Length> width{};
+    std::optional<Length> height{};
 };
 
 enum class BreakType { line, page, column };
@@ -175,22 +175,22 @@ enum class StyleType { paragraph, character, table };
 
 struct Style {
     StyleType type = StyleType::paragraph;
-    std::u32string id;
-    std::u32string name;
-    std::u32string based_on; // name of the base style; empty: none
+    std::u32string id{};
+    std::u32string name{};
+    std::u32string based_on{}; // name of the base style; empty: none
     bool is_default = false; // the default style of its type
     bool is_custom = false;  // made by the user, not built into Word
-    ParagraphProperties paragraph;
-    RunProperties run;
-    TableProperties table;
+    ParagraphProperties paragraph{};
+    RunProperties run{};
+    TableProperties table{};
 };
 
 // The package's core properties; empty texts are not written. Times are
 // W3C date-times such as "2024-04-01T00:00:00Z".
 struct CoreProperties {
-    std::u32string identifier, title, subject, creator, keywords, description;
-    std::u32string last_modified_by, revision, category, version, content_status;
-    std::u32string created, modified;
+    std::u32string identifier{}, title{}, subject{}, creator{}, keywords{}, description{};
+    std::u32string last_modified_by{}, revision{}, category{}, version{}, content_status{};
+    std::u32string created{}, modified{};
 };
 
 // Thrown by save when the file cannot be written; what() names the path.
@@ -238,6 +238,16 @@ private:
     std::vector<std::unique_ptr<Style>> styles_;
     CoreProperties core_;
     std::u32string revision_author_ = U"zelto";
+    // Pictures shared by all parts: package path ("word/media/image1.png"),
+    // bytes and content type, in the order they were first used.
+    struct Media {
+        std::string path;
+        std::string data;
+        std::string content_type;
+    };
+    std::vector<Media> media_;
+    long next_drawing_id_ = 1;
+    std::map<const HeaderFooter*, std::u32string> header_footer_ids_; // in the main part
 };
 
 } // namespace zelto::ooxml

@@ -20,6 +20,7 @@
 
 namespace zelto::ooxml {
 
+class Element;
 class HeaderFooter;
 
 enum class BorderStyle { none, single, thick, double_line, dotted, dashed };
@@ -28,30 +29,30 @@ struct Border {
     BorderStyle style = BorderStyle::single;
     int size = 4;         // eighths of a point
     int space = 0;        // points between the border and the text
-    std::u32string color; // "RRGGBB"; empty: automatic
+    std::u32string color{}; // "RRGGBB"; empty: automatic
 };
 
 // Each half may be empty; the empty ones are not written.
 struct Fonts {
-    std::u32string ascii;      // also written as the high-ANSI font
-    std::u32string east_asia;
+    std::u32string ascii{}; // also written as the high-ANSI font
+    std::u32string east_asia{};
 };
 
 enum class VerticalPosition { baseline, superscript, subscript };
 
 struct RunProperties {
-    std::u32string style; // name of a character style
-    Fonts fonts;
-    std::optional<bool> bold;
-    std::optional<bool> italic;
-    std::optional<bool> strike;
-    std::u32string color;           // "RRGGBB" or "auto"
-    std::optional<Length> spacing;  // extra space between characters
-    std::optional<int> width;       // horizontal scale in percent, 1 to 600
-    std::optional<double> size;     // points; written in whole half-points
-    std::u32string highlight;       // "yellow", "darkBlue", ...
-    std::u32string underline;       // "single", "double", "dotDash", ...
-    std::optional<Border> border;   // a frame around the characters
+    std::u32string style{}; // name of a character style
+    Fonts fonts{};
+    std::optional<bool> bold{};
+    std::optional<bool> italic{};
+    std::optional<bool> strike{};
+    std::u32string color{}; // "RRGGBB" or "auto"
+    std::optional<Length> spacing{}; // extra space between characters
+    std::optional<int> width{}; // horizontal scale in percent, 1 to 600
+    std::optional<double> size{}; // points; written in whole half-points
+    std::u32string highlight{}; // "yellow", "darkBlue", ...
+    std::u32string underline{}; // "single", "double", "dotDash", ...
+    std::optional<Border> border{}; // a frame around the characters
     VerticalPosition vertical = VerticalPosition::baseline;
 };
 
@@ -76,58 +77,58 @@ private:
 };
 
 struct ParagraphBorders {
-    std::optional<Border> top, left, bottom, right, between;
+    std::optional<Border> top{}, left{}, bottom{}, right{}, between{};
 };
 
 struct ParagraphProperties {
-    std::u32string style; // name of a paragraph style
-    std::optional<bool> widow_control;
-    ParagraphBorders borders;
-    std::optional<bool> word_wrap;
-    std::optional<bool> auto_space_de; // spacing between Japanese and Latin text
-    std::optional<bool> auto_space_dn; // spacing between Japanese text and digits
-    std::optional<Length> space_before;
-    std::optional<Length> space_after;
-    std::optional<LineSpacing> line_spacing;
-    std::optional<Length> first_line_indent; // negative: hanging
-    std::optional<Length> left_indent;
-    std::optional<Length> right_indent;
-    std::optional<Alignment> alignment;
+    std::u32string style{}; // name of a paragraph style
+    std::optional<bool> widow_control{};
+    ParagraphBorders borders{};
+    std::optional<bool> word_wrap{};
+    std::optional<bool> auto_space_de{}; // spacing between Japanese and Latin text
+    std::optional<bool> auto_space_dn{}; // spacing between Japanese text and digits
+    std::optional<Length> space_before{};
+    std::optional<Length> space_after{};
+    std::optional<LineSpacing> line_spacing{};
+    std::optional<Length> first_line_indent{}; // negative: hanging
+    std::optional<Length> left_indent{};
+    std::optional<Length> right_indent{};
+    std::optional<Alignment> alignment{};
 };
 
 struct TableBorders {
-    std::optional<Border> top, left, bottom, right, inside_h, inside_v;
+    std::optional<Border> top{}, left{}, bottom{}, right{}, inside_h{}, inside_v{};
 };
 
 struct CellMargins {
-    std::optional<Length> top, left, bottom, right;
+    std::optional<Length> top{}, left{}, bottom{}, right{};
 };
 
 struct TableProperties {
-    std::u32string style;               // name of a table style
-    std::optional<Alignment> alignment; // left, center or right
-    std::optional<Length> indent;
-    TableBorders borders;
-    CellMargins cell_margins;
+    std::u32string style{}; // name of a table style
+    std::optional<Alignment> alignment{}; // left, center or right
+    std::optional<Length> indent{};
+    TableBorders borders{};
+    CellMargins cell_margins{};
 };
 
 enum class HeightRule { automatic, at_least, exact };
 
 struct RowProperties {
-    std::optional<Length> height;
-    std::optional<HeightRule> height_rule;
+    std::optional<Length> height{};
+    std::optional<HeightRule> height_rule{};
 };
 
 enum class VerticalAlignment { top, center, bottom };
 
 struct CellBorders {
-    std::optional<Border> top, left, bottom, right;
+    std::optional<Border> top{}, left{}, bottom{}, right{};
 };
 
 struct CellProperties {
-    std::optional<Length> width;
-    CellBorders borders;
-    std::optional<VerticalAlignment> vertical_alignment;
+    std::optional<Length> width{};
+    CellBorders borders{};
+    std::optional<VerticalAlignment> vertical_alignment{};
 };
 
 enum class SectionType { next_page, continuous, even_page, odd_page, next_column };
@@ -153,37 +154,41 @@ struct PageMargins {
     Length left = Length::twips(1701);
     Length header = Length::twips(851);
     Length footer = Length::twips(992);
-    Length gutter;
+    Length gutter{};
 };
 
 struct LineNumbering {
     int count_by = 1;
-    Length distance;
+    Length distance{};
     LineNumberRestart restart = LineNumberRestart::new_page;
 };
 
 struct Column {
-    Length width;
-    Length space;
+    Length width{};
+    Length space{};
 };
 
 struct Columns {
     int count = 1;
     Length space = Length::twips(425);
     bool equal_width = true;
-    std::vector<Column> columns; // used when the widths are not equal
+    std::vector<Column> columns{}; // used when the widths are not equal
 };
 
 struct SectionProperties {
-    std::vector<HeaderFooterReference> headers;
-    std::vector<HeaderFooterReference> footers;
-    std::optional<SectionType> type; // none: a new page
-    PageSize page;
-    PageMargins margins;
-    std::optional<LineNumbering> line_numbering;
-    std::optional<int> page_number_start;
-    std::optional<Columns> columns;
-    std::optional<Length> grid_line_pitch;
+    std::vector<HeaderFooterReference> headers{};
+    std::vector<HeaderFooterReference> footers{};
+    std::optional<SectionType> type{}; // none: a new page
+    PageSize page{};
+    PageMargins margins{};
+    std::optional<LineNumbering> line_numbering{};
+    std::optional<int> page_number_start{};
+    std::optional<Columns> columns{};
+    std::optional<Length> grid_line_pitch{};
 };
+
+// Appends a w:rPr child holding the properties, when any is set; for raw
+// elements such as math runs and the control properties of math objects.
+void append_run_properties(Element& parent, const RunProperties& properties);
 
 } // namespace zelto::ooxml

@@ -27,6 +27,7 @@ public:
     Element* parent() const { return parent_; }
 
     Element& append_child(std::string name);
+    Element& append_child(std::unique_ptr<Element> child);
     // Replaces the value when the attribute is already there.
     Element& set_attribute(std::string_view name, std::u32string_view value);
     Element& set_attribute(std::string_view name, std::int64_t value);
@@ -58,9 +59,5 @@ private:
     std::vector<std::pair<std::string, std::u32string>> attributes_;
     std::vector<Node> nodes_;
 };
-
-// Serialization helpers shared by every part writer.
-void append_escaped(std::string& out, std::u32string_view text, bool in_attribute);
-bool is_xml_char(char32_t c);
 
 } // namespace zelto::ooxml

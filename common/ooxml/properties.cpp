@@ -1,0 +1,31 @@
+#include "common/ooxml/properties.hpp"
+
+#include "common/ooxml/properties_xml.hpp"
+
+#include <cmath>
+
+namespace zelto::ooxml {
+
+LineSpacing LineSpacing::multiple(double lines)
+{
+    return {LineRule::multiple, std::llround(lines * 240.0)};
+}
+
+LineSpacing LineSpacing::exactly(Length height)
+{
+    return {LineRule::exact, height.twips()};
+}
+
+LineSpacing LineSpacing::at_least(Length height)
+{
+    return {LineRule::at_least, height.twips()};
+}
+
+void append_run_properties(Element& parent, const RunProperties& properties)
+{
+    if (auto element = make_run_properties(properties)) {
+        parent.append_child(std::move(element));
+    }
+}
+
+} // namespace zelto::ooxml

@@ -1,0 +1,383 @@
+#include "common/ooxml/properties_xml.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+
+namespace zelto::ooxml {
+namespace {
+
+struct Highlight {
+    std::u32string_view name;
+    std::u32string_view rgb; // empty for "none"
+};
+
+constexpr std::array<Highlight, 17> HIGHLIGHTS = {{
+    {U"black", U"000000"}, {U"blue", U"0000FF"}, {U"cyan", U"00FFFF"},
+    {U"green", U"00FF00"}, {U"magenta", U"FF00FF"}, {U"red", U"FF0000"},
+    {U"yellow", U"FFFF00"}, {U"white", U"FFFFFF"}, {U"darkBlue", U"000080"},
+    {U"darkCyan", U"008080"}, {U"darkGreen", U"008000"}, {U"darkMagenta", U"800080"},
+    {U"darkRed", U"800000"}, {U"darkYellow", U"808000"}, {U"darkGray", U"808080"},
+    {U"lightGray", U"C0C0C0"}, {U"none", U""}}};
+
+const Highlight* find_highlight(std::u32string_view name)
+{
+    for (const Highlight& highlight : HIGHLIGHTS) {
+        if (highlight.name == name) {
+            return &highlight;
+        }
+    }
+    return nullptr;
+}
+
+constexpr std::array<std::u32string_view, 18> UNDERLINES = {
+    U"single", U"words", U"double", U"thick", U"dotted", U"dottedHeavy", U"dash",
+    U"dashedHeavy", U"dashLong", U"dashLongHeavy", U"dotDash", U"dashDotHeavy",
+    U"dotDotDash", U"dashDotDotHeavy", U"wave", U"wavyHeavy", U"wavyDouble", U"none"};
+
+template <std::size_t N>
+bool is_one_of(const std::array<std::u32string_view, N>& words, std::u32string_view value)
+{
+    return std::find(words.begin(), words.end(), value) != words.end();
+}
+
+bool is_color(std::u32string_view value)
+{
+    if (value == U"auto") {
+        return true;
+    }
+    return value.size() == 6 && std::all_of(value.begin(), value.end(), [](char32_t c) {
+               return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'F') ||
+                      (c >= U'a' && c <= U'f');
+           });
+}
+
+Element& value_child(Element& parent, std::string name, std::u32string_view value)
+{
+    return parent.append_child(std::move(name)).set_attribute("w:val", value);
+}
+
+Element& value_child(Element& parent, std::string name, long long value)
+{
+    return parent.append_child(std::move(name)).set_attribute("w:val", value);
+}
+
+// On as a bare element, off as w:val="0", so that a style's setting can be
+// switched off for one run or paragraph.
+void flag(Element& parent, std::string name, const std::optional<bool>& value)
+{
+    if (!value) {
+        return;
+    }
+    Element& element = parent.append_child(std::move(name));
+    if (!*value) {
+        element.set_attribute("w:val", U"0");
+    }
+}
+
+std::u32string_view border_value(BorderStyle style)
+{
+    switch (style) {
+    case BorderStyle::none: return U"nil";
+    case BorderStyle::single: return U"single";
+    case BorderStyle::thick: return U"thick";
+    case BorderStyle::double_line: return U"double";
+    case BorderStyle::dotted: return U"dotted";
+    case BorderStyle::dashed: return U"dashed";
+    }
+    return U"single";
+}
+
+void border(Element& parent, std::string name, const std::optional<Border>& value)
+{
+    if (!value) {
+        return;
+    }
+    Element& element = value_child(parent, std::move(name), border_value(value->style));
+    if (value->style == BorderStyle::none) {
+        return;
+    }
+    element.set_attribute("w:sz", std::clamp(value->size, 2, 96));
+    element.set_attribute("w:space", std::clamp(value->space, 0, 31));
+    element.set_attribute("w:color", is_color(value->color) ? value->color : U"auto");
+}
+
+void width_child(Element& parent, std::string name, Length width)
+{
+    parent.append_child(std::move(name))
+        .set_attribute("w:w", width.twips())
+        .set_attribute("w:type", U"dxa");
+}
+
+std::u32string_view alignment_value(Alignment alignment)
+{
+    switch (alignment) {
+    case Alignment::left: return U"left";
+    case Alignment::center: return U"center";
+    case Alignment::right: return U"right";
+    case Alignment::both: return U"both";
+    case Alignment::distribute: return U"distribute";
+    }
+    return U"left";
+}
+
+std::unique_ptr<Element> nonempty(std::unique_ptr<Element> element)
+{
+    return element->nodes().empty() ? nullptr : std::move(element);
+}
+
+} // namespace
+
+std::unique_ptr<Element> make_run_properties(const RunProperties& p, Context context)
+{
+    auto rpr = std::make_unique<Element>("w:rPr");
+    if (!p.style.empty()) {
+        value_child(*rpr, "w:rStyle", p.style);
+    }
+    if (!p.fonts.ascii.empty() || !p.fonts.east_asia.empty()) {
+        Element& fonts = rpr->append_child("w:rFonts");
+        if (!p.fonts.ascii.empty()) {
+            fonts.set_attribute("w:ascii", p.fonts.ascii);
+            fonts.set_attribute("w:hAnsi", p.fonts.ascii);
+        }
+        if (!p.fonts.east_asia.empty()) {
+            fonts.set_attribute("w:eastAsia", p.fonts.east_asia);
+        }
+    }
+    flag(*rpr, "w:b", p.bold);
+    flag(*rpr, "w:i", p.italic);
+    flag(*rpr, "w:strike", p.strike);
+    if (is_color(p.color)) {
+        value_child(*rpr, "w:color", p.color);
+    }
+    if (p.spacing) {
+        value_child(*rpr, "w:spacing", std::clamp<long long>(p.spacing->twips(), -31680, 31680));
+    }
+    if (p.width) {
+        value_child(*rpr, "w:w", std::clamp(*p.width, 1, 600));
+    }
+    if (p.size) {
+        value_child(*rpr, "w:sz", std::clamp<long long>(std::llround(*p.size * 2.0), 1, 3276));
+    }
+    const Highlight* highlight = find_highlight(p.highlight);
+    if (highlight && context == Context::content) {
+        value_child(*rpr, "w:highlight", p.highlight);
+    }
+    if (is_one_of(UNDERLINES, p.underline)) {
+        value_child(*rpr, "w:u", p.underline);
+    }
+    border(*rpr, "w:bdr", p.border);
+    if (highlight && context == Context::style && !highlight->rgb.empty()) {
+        value_child(*rpr, "w:shd", U"clear")
+            .set_attribute("w:color", U"auto")
+            .set_attribute("w:fill", highlight->rgb);
+    }
+    if (p.vertical != VerticalPosition::baseline) {
+        value_child(*rpr, "w:vertAlign",
+                    p.vertical == VerticalPosition::superscript ? U"superscript" : U"subscript");
+    }
+    return nonempty(std::move(rpr));
+}
+
+std::unique_ptr<Element> make_paragraph_properties(const ParagraphProperties& p,
+                                                   std::unique_ptr<Element> section)
+{
+    auto ppr = std::make_unique<Element>("w:pPr");
+    if (!p.style.empty()) {
+        value_child(*ppr, "w:pStyle", p.style);
+    }
+    flag(*ppr, "w:widowControl", p.widow_control);
+    const ParagraphBorders& b = p.borders;
+    if (b.top || b.left || b.bottom || b.right || b.between) {
+        Element& borders = ppr->append_child("w:pBdr");
+        border(borders, "w:top", b.top);
+        border(borders, "w:left", b.left);
+        border(borders, "w:bottom", b.bottom);
+        border(borders, "w:right", b.right);
+        border(borders, "w:between", b.between);
+    }
+    flag(*ppr, "w:wordWrap", p.word_wrap);
+    flag(*ppr, "w:autoSpaceDE", p.auto_space_de);
+    flag(*ppr, "w:autoSpaceDN", p.auto_space_dn);
+    if (p.space_before || p.space_after || p.line_spacing) {
+        Element& spacing = ppr->append_child("w:spacing");
+        if (p.space_before) {
+            spacing.set_attribute("w:before", std::max<long long>(p.space_before->twips(), 0));
+        }
+        if (p.space_after) {
+            spacing.set_attribute("w:after", std::max<long long>(p.space_after->twips(), 0));
+        }
+        if (p.line_spacing) {
+            spacing.set_attribute("w:line", p.line_spacing->value());
+            static constexpr std::u32string_view RULES[] = {U"auto", U"exact", U"atLeast"};
+            spacing.set_attribute("w:lineRule", RULES[static_cast<int>(p.line_spacing->rule())]);
+        }
+    }
+    if (p.first_line_indent || p.left_indent || p.right_indent) {
+        Element& ind = ppr->append_child("w:ind");
+        if (p.left_indent) {
+            ind.set_attribute("w:left", p.left_indent->twips());
+        }
+        if (p.right_indent) {
+            ind.set_attribute("w:right", p.right_indent->twips());
+        }
+        if (p.first_line_indent) {
+            long long first = p.first_line_indent->twips();
+            if (first < 0) {
+                ind.set_attribute("w:hanging", -first);
+            } else {
+                ind.set_attribute("w:firstLine", first);
+            }
+        }
+    }
+    if (p.alignment) {
+        value_child(*ppr, "w:jc", alignment_value(*p.alignment));
+    }
+    if (section) {
+        ppr->append_child(std::move(section));
+    }
+    return nonempty(std::move(ppr));
+}
+
+std::unique_ptr<Element> make_table_properties(const TableProperties& p, Context context)
+{
+    auto tpr = std::make_unique<Element>("w:tblPr");
+    if (!p.style.empty()) {
+        value_child(*tpr, "w:tblStyle", p.style);
+    }
+    if (context == Context::content) {
+        tpr->append_child("w:tblW").set_attribute("w:w", 0).set_attribute("w:type", U"auto");
+    }
+    if (p.alignment && (*p.alignment == Alignment::left || *p.alignment == Alignment::center ||
+                        *p.alignment == Alignment::right)) {
+        value_child(*tpr, "w:jc", alignment_value(*p.alignment));
+    }
+    if (p.indent) {
+        width_child(*tpr, "w:tblInd", *p.indent);
+    }
+    const TableBorders& b = p.borders;
+    if (b.top || b.left || b.bottom || b.right || b.inside_h || b.inside_v) {
+        Element& borders = tpr->append_child("w:tblBorders");
+        border(borders, "w:top", b.top);
+        border(borders, "w:left", b.left);
+        border(borders, "w:bottom", b.bottom);
+        border(borders, "w:right", b.right);
+        border(borders, "w:insideH", b.inside_h);
+        border(borders, "w:insideV", b.inside_v);
+    }
+    const CellMargins& m = p.cell_margins;
+    if (m.top || m.left || m.bottom || m.right) {
+        Element& margins = tpr->append_child("w:tblCellMar");
+        for (auto [name, value] : {std::pair{"w:top", m.top}, std::pair{"w:left", m.left},
+                                   std::pair{"w:bottom", m.bottom}, std::pair{"w:right", m.right}}) {
+            if (value) {
+                width_child(margins, name, *value);
+            }
+        }
+    }
+    return nonempty(std::move(tpr));
+}
+
+std::unique_ptr<Element> make_row_properties(const RowProperties& p)
+{
+    auto trpr = std::make_unique<Element>("w:trPr");
+    if (p.height) {
+        Element& height = value_child(*trpr, "w:trHeight", std::max<long long>(p.height->twips(), 0));
+        if (p.height_rule) {
+            static constexpr std::u32string_view RULES[] = {U"auto", U"atLeast", U"exact"};
+            height.set_attribute("w:hRule", RULES[static_cast<int>(*p.height_rule)]);
+        }
+    }
+    return nonempty(std::move(trpr));
+}
+
+std::unique_ptr<Element> make_cell_properties(const CellProperties& p)
+{
+    auto tcpr = std::make_unique<Element>("w:tcPr");
+    if (p.width) {
+        width_child(*tcpr, "w:tcW", *p.width);
+    }
+    const CellBorders& b = p.borders;
+    if (b.top || b.left || b.bottom || b.right) {
+        Element& borders = tcpr->append_child("w:tcBorders");
+        border(borders, "w:top", b.top);
+        border(borders, "w:left", b.left);
+        border(borders, "w:bottom", b.bottom);
+        border(borders, "w:right", b.right);
+    }
+    if (p.vertical_alignment) {
+        static constexpr std::u32string_view VALUES[] = {U"top", U"center", U"bottom"};
+        value_child(*tcpr, "w:vAlign", VALUES[static_cast<int>(*p.vertical_alignment)]);
+    }
+    return nonempty(std::move(tcpr));
+}
+
+std::unique_ptr<Element> make_section_properties(const SectionProperties& p,
+                                                 const RelationshipOf& relationship_of)
+{
+    static constexpr std::u32string_view REFERENCE_TYPES[] = {U"default", U"first", U"even"};
+    auto spr = std::make_unique<Element>("w:sectPr");
+    for (auto [name, references] : {std::pair{"w:headerReference", &p.headers},
+                                    std::pair{"w:footerReference", &p.footers}}) {
+        for (const HeaderFooterReference& reference : *references) {
+            // A part of another document has no relationship here.
+            std::u32string id = relationship_of(reference.part);
+            if (!id.empty()) {
+                spr->append_child(name)
+                    .set_attribute("w:type", REFERENCE_TYPES[static_cast<int>(reference.type)])
+                    .set_attribute("r:id", id);
+            }
+        }
+    }
+    if (p.type) {
+        static constexpr std::u32string_view TYPES[] = {U"nextPage", U"continuous", U"evenPage",
+                                                        U"oddPage", U"nextColumn"};
+        value_child(*spr, "w:type", TYPES[static_cast<int>(*p.type)]);
+    }
+    Element& size = spr->append_child("w:pgSz");
+    size.set_attribute("w:w", p.page.width.twips()).set_attribute("w:h", p.page.height.twips());
+    if (p.page.orientation == Orientation::landscape) {
+        size.set_attribute("w:orient", U"landscape");
+    }
+    const PageMargins& m = p.margins;
+    spr->append_child("w:pgMar")
+        .set_attribute("w:top", m.top.twips())
+        .set_attribute("w:right", m.right.twips())
+        .set_attribute("w:bottom", m.bottom.twips())
+        .set_attribute("w:left", m.left.twips())
+        .set_attribute("w:header", m.header.twips())
+        .set_attribute("w:footer", m.footer.twips())
+        .set_attribute("w:gutter", m.gutter.twips());
+    if (p.line_numbering) {
+        static constexpr std::u32string_view RESTARTS[] = {U"newPage", U"newSection",
+                                                           U"continuous"};
+        spr->append_child("w:lnNumType")
+            .set_attribute("w:countBy", std::max(p.line_numbering->count_by, 1))
+            .set_attribute("w:distance", p.line_numbering->distance.twips())
+            .set_attribute("w:restart",
+                           RESTARTS[static_cast<int>(p.line_numbering->restart)]);
+    }
+    if (p.page_number_start) {
+        spr->append_child("w:pgNumType").set_attribute("w:start", *p.page_number_start);
+    }
+    if (p.columns) {
+        const Columns& c = *p.columns;
+        Element& cols = spr->append_child("w:cols");
+        cols.set_attribute("w:num", std::max(c.count, 1)).set_attribute("w:space", c.space.twips());
+        if (!c.equal_width) {
+            cols.set_attribute("w:equalWidth", U"0");
+            for (const Column& column : c.columns) {
+                cols.append_child("w:col")
+                    .set_attribute("w:w", column.width.twips())
+                    .set_attribute("w:space", column.space.twips());
+            }
+        }
+    }
+    if (p.grid_line_pitch) {
+        spr->append_child("w:docGrid").set_attribute("w:linePitch", p.grid_line_pitch->twips());
+    }
+    return spr;
+}
+
+} // namespace zelto::ooxml

@@ -1,0 +1,223 @@
+#include "common/ooxml/xml.hpp"
+#include "common/ooxml/xml_writer.hpp"
+
+#include "common/utf.hpp"
+
+#include <algorithm>
+
+namespace zelto::ooxml {
+
+Element::Element(std::string name) : name_(std::move(name)) {}
+
+Element& Element::append_child(std::string name)
+{
+    return append_child(std::make_unique<Element>(std::move(name)));
+}
+
+Element& Element::append_child(std::unique_ptr<Element> child)
+{
+    child->parent_ = this;
+    Element& result = *child;
+    nodes_.push_back({std::move(child), {}});
+    return result;
+}
+
+namespace {
+
+bool is_xml_char(char32_t c)
+{
+    if (c < 0x20) {
+        return c == U'\t' || c == U'\n' || c == U'\r';
+    }
+    if (c >= 0xD800 && c <= 0xDFFF) {
+        return false;
+    }
+    return c != 0xFFFE && c != 0xFFFF && c <= 0x10FFFF;
+}
+
+// The tree never holds what XML 1.0 forbids: Word refuses a part with it.
+std::u32string xml_text(std::u32string_view text)
+{
+    std::u32string kept;
+    kept.reserve(text.size());
+    for (char32_t c : text) {
+        if (is_xml_char(c)) {
+            kept += c;
+        }
+    }
+    return kept;
+}
+
+} // namespace
+
+Element& Element::set_attribute(std::string_view name, std::u32string_view raw_value)
+{
+    const std::u32string value = xml_text(raw_value);
+    auto found = std::find_if(attributes_.begin(), attributes_.end(),
+                              [&](const auto& a) { return a.first == name; });
+    if (found != attributes_.end()) {
+        found->second = value;
+    } else {
+        attributes_.emplace_back(std::string(name), std::u32string(value));
+    }
+    return *this;
+}
+
+Element& Element::set_attribute(std::string_view name, std::int64_t value)
+{
+    return set_attribute(name, common::to_u32(std::to_string(value)));
+}
+
+Element& Element::append_text(std::u32string_view raw_text)
+{
+    const std::u32string text = xml_text(raw_text);
+    if (text.empty()) {
+        return *this;
+    }
+    if (!nodes_.empty() && !nodes_.back().element) {
+        nodes_.back().text += text;
+    } else {
+        nodes_.push_back({nullptr, text});
+    }
+    return *this;
+}
+
+const std::u32string* Element::attribute(std::string_view name) const
+{
+    for (const auto& [key, value] : attributes_) {
+        if (key == name) {
+            return &value;
+        }
+    }
+    return nullptr;
+}
+
+Element* Element::child(std::string_view name) const
+{
+    for (const auto& node : nodes_) {
+        if (node.element && node.element->name_ == name) {
+            return node.element.get();
+        }
+    }
+    return nullptr;
+}
+
+std::vector<Element*> Element::children() const
+{
+    std::vector<Element*> result;
+    for (const auto& node : nodes_) {
+        if (node.element) {
+            result.push_back(node.element.get());
+        }
+    }
+    return result;
+}
+
+std::u32string Element::text() const
+{
+    std::u32string result;
+    for (const auto& node : nodes_) {
+        if (!node.element) {
+            result += node.text;
+        }
+    }
+    return result;
+}
+
+namespace {
+
+// Tracked changes need identifiers unique within the document and an author;
+// style references are made by name and written as the style's id.
+std::vector<std::pair<std::string, std::u32string>> attributes_to_write(
+    const Element& element, WriteContext* context)
+{
+    auto attributes = element.attributes();
+    if (!context) {
+        return attributes;
+    }
+    const std::string& name = element.name();
+    if (name == "w:ins" || name == "w:del") {
+        std::vector<std::pair<std::string, std::u32string>> result;
+        result.emplace_back("w:id", common::to_u32(std::to_string(context->next_change_id++)));
+        const std::u32string* author = element.attribute("w:author");
+        result.emplace_back("w:author", author ? *author : context->author);
+        for (auto& attribute : attributes) {
+            if (attribute.first != "w:id" && attribute.first != "w:author") {
+                result.push_back(std::move(attribute));
+            }
+        }
+        return result;
+    }
+    if ((name == "w:pStyle" || name == "w:rStyle" || name == "w:tblStyle") && context->style_ids) {
+        for (auto& [key, value] : attributes) {
+            auto found = context->style_ids->find(value);
+            if (key == "w:val" && found != context->style_ids->end()) {
+                value = found->second;
+            }
+        }
+    }
+    return attributes;
+}
+
+} // namespace
+
+void write_element(std::string& out, const Element& element, WriteContext* context)
+{
+    out += '<';
+    out += element.name();
+    for (const auto& [name, value] : attributes_to_write(element, context)) {
+        out += ' ';
+        out += name;
+        out += "=\"";
+        append_escaped(out, value, true);
+        out += '"';
+    }
+    if (element.nodes().empty()) {
+        out += "/>";
+        return;
+    }
+    out += '>';
+    write_content(out, element, context);
+    out += "</";
+    out += element.name();
+    out += '>';
+}
+
+void write_content(std::string& out, const Element& element, WriteContext* context)
+{
+    for (const auto& node : element.nodes()) {
+        if (node.element) {
+            write_element(out, *node.element, context);
+        } else {
+            append_escaped(out, node.text, false);
+        }
+    }
+}
+
+std::string Element::to_string() const
+{
+    std::string out;
+    write_element(out, *this, nullptr);
+    return out;
+}
+
+void append_escaped(std::string& out, std::u32string_view text, bool in_attribute)
+{
+    for (char c : common::to_utf8(text)) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"':
+            if (in_attribute) {
+                out += "&quot;";
+            } else {
+                out += c;
+            }
+            break;
+        default: out += c;
+        }
+    }
+}
+
+} // namespace zelto::ooxml
