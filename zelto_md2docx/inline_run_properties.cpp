@@ -1,0 +1,41 @@
+#include "zelto_md2docx/inline_run_properties.hpp"
+
+#include "common/number_text.hpp"
+#include "zelto_md2docx/chars_state.hpp"
+#include "zelto_md2docx/form.hpp"
+#include "zelto_md2docx/inline_fonts.hpp"
+
+namespace zelto::md2docx {
+
+ooxml::RunProperties decorate_chars(const CharsState& state, const Form& form)
+{
+    ooxml::RunProperties properties;
+    properties.fonts = font_pair(state.is_preformatted ? state.gothic_font : state.mincho_font);
+    if (state.is_italic)
+        properties.italic = true;
+    if (state.is_bold)
+        properties.bold = true;
+    if (state.has_strike)
+        properties.strike = true;
+    if (state.has_frame)
+        properties.border = ooxml::Border{};
+    properties.underline = state.underline;
+    // Half-points to one decimal, as the size markers produce them.
+    properties.size = common::round_half_even(state.font_size * state.font_scale * 2.0, 1) / 2.0;
+    if (state.font_width != 1.0) {
+        int percent = static_cast<int>(common::round_half_even(state.font_width * 100.0, 0));
+        if (percent > 0)
+            properties.width = percent;
+    }
+    properties.color = state.font_color;
+    properties.highlight = state.highlight_color;
+    if (state.sub_or_sup == U"sub")
+        properties.vertical = ooxml::VerticalPosition::subscript;
+    else if (state.sub_or_sup == U"sup")
+        properties.vertical = ooxml::VerticalPosition::superscript;
+    properties.spacing = ooxml::Length::twips(
+        static_cast<std::int64_t>(common::round_half_even(state.char_spacing * form.font_size * 20.0, 0)));
+    return properties;
+}
+
+} // namespace zelto::md2docx

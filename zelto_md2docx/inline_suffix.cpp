@@ -1,0 +1,146 @@
+#include "zelto_md2docx/inline_suffix.hpp"
+
+#include "common/text.hpp"
+
+namespace zelto::md2docx {
+
+namespace {
+
+bool is_ascii_digit(char32_t c)
+{
+    return c >= U'0' && c <= U'9';
+}
+
+constexpr size_t longest_font_name = 66;
+constexpr int last_selector = 239;
+
+} // namespace
+
+bool ends_with_marker(std::u32string_view text, std::u32string_view marker)
+{
+    return text.ends_with(marker) && common::is_unescaped(text, text.size() - marker.size());
+}
+
+std::optional<common::Match> match_suffix(const common::Regex& regex, std::u32string_view text, char32_t first,
+                                          size_t max_length)
+{
+    size_t lowest = max_length < text.size() ? text.size() - max_length : 0;
+    for (size_t pos = text.size(); pos-- > lowest;) {
+        if (text[pos] != first)
+            continue;
+        if (auto match = regex.match_at(text, pos)) {
+            if (!common::is_unescaped(text, pos))
+                return std::nullopt;
+            return match;
+        }
+    }
+    return std::nullopt;
+}
+
+bool is_forced_full_width(char32_t c)
+{
+    return c == U'\u24EA' || (c >= U'\u2460' && c <= U'\u2473') || (c >= U'\u3251' && c <= U'\u325F') ||
+           (c >= U'\u32B1' && c <= U'\u32BF');
+}
+
+std::optional<size_t> full_width_run_begin(std::u32string_view text)
+{
+    size_t begin = text.size();
+    while (begin > 0 && is_forced_full_width(text[begin - 1]))
+        --begin;
+    if (begin == text.size())
+        return std::nullopt;
+    return begin;
+}
+
+bool closes_script(std::u32string_view text)
+{
+    if (text.size() < 3 || text.back() != U'}')
+        return false;
+    int depth = 0;
+    bool escaped = false;
+    for (size_t i = 1; i < text.size(); ++i) {
+        char32_t c = text[i];
+        if (escaped) {
+            escaped = false;
+        } else if (c == U'\\') {
+            escaped = true;
+        } else if (c == U'{') {
+            ++depth;
+        } else if (c == U'}') {
+            if (--depth == 0)
+                return i + 1 == text.size();
+        }
+    }
+    return false;
+}
+
+std::optional<ImageSuffix> image_suffix(std::u32string_view text)
+{
+    if (text.empty() || text.back() != U')')
+        return std::nullopt;
+    size_t open = text.rfind(U'(', text.size() - 1);
+    if (open == std::u32string_view::npos)
+        return std::nullopt;
+    std::u32string_view path = text.substr(open + 1, text.size() - open - 2);
+    if (path.find(U')') != std::u32string_view::npos)
+        return std::nullopt;
+    size_t close = open;
+    while (close > 0 && text[close - 1] == U' ')
+        --close;
+    if (close == 0 || text[close - 1] != U']')
+        return std::nullopt;
+    --close;
+    size_t bracket = text.rfind(U'[', close);
+    if (bracket == std::u32string_view::npos)
+        return std::nullopt;
+    std::u32string_view alt = text.substr(bracket + 1, close - bracket - 1);
+    if (alt.find(U']') != std::u32string_view::npos)
+        return std::nullopt;
+    size_t bang = bracket;
+    while (bang > 0 && text[bang - 1] == U' ')
+        --bang;
+    if (bang == 0 || text[bang - 1] != U'!' || !common::is_unescaped(text, bang - 1))
+        return std::nullopt;
+    return ImageSuffix{bang - 1, std::u32string(alt), std::u32string(path)};
+}
+
+std::optional<VariationSuffix> variation_suffix(std::u32string_view text)
+{
+    if (text.size() < 3 || text.back() != U';')
+        return std::nullopt;
+    size_t digits = text.size() - 1;
+    while (digits > 0 && is_ascii_digit(text[digits - 1]))
+        --digits;
+    if (digits == text.size() - 1 || digits == 0)
+        return std::nullopt;
+    size_t base = digits - 1;
+    if (text[base] == U'\\' || !common::is_unescaped(text, base))
+        return std::nullopt;
+    int selector = 0;
+    for (size_t i = digits; i + 1 < text.size(); ++i) {
+        selector = selector * 10 + static_cast<int>(text[i] - U'0');
+        if (selector > last_selector) {
+            selector = last_selector + 1;
+            break;
+        }
+    }
+    return VariationSuffix{base, text[base], selector};
+}
+
+bool ends_with_scheme(std::u32string_view text)
+{
+    return text.size() >= 4 && text.ends_with(U"://") && text[text.size() - 4] >= U'a' &&
+           text[text.size() - 4] <= U'z';
+}
+
+bool ends_inside_font_name(std::u32string_view text)
+{
+    if (text.size() < 2)
+        return false;
+    size_t at = text.rfind(U'@', text.size() - 2);
+    return at != std::u32string_view::npos && text.size() - 1 - at <= longest_font_name &&
+           common::is_unescaped(text, at);
+}
+
+} // namespace zelto::md2docx

@@ -1,0 +1,111 @@
+#include "zelto_md2docx/inline_writer.hpp"
+
+#include "common/text.hpp"
+#include "zelto_md2docx/chars_state.hpp"
+#include "zelto_md2docx/inline_chars.hpp"
+#include "zelto_md2docx/inline_reader.hpp"
+#include "zelto_md2docx/inline_suffix.hpp"
+
+namespace zelto::md2docx {
+
+namespace {
+
+// Unescaped "<br>" and "<br/>" become line feeds.
+std::u32string with_line_feeds(std::u32string_view text)
+{
+    std::u32string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        std::u32string_view rest = text.substr(i);
+        size_t length = rest.starts_with(U"<br>") ? 4 : rest.starts_with(U"<br/>") ? 5 : 0;
+        if (length > 0 && common::is_unescaped(text, i)) {
+            out.push_back(U'\n');
+            i += length - 1;
+        } else {
+            out.push_back(text[i]);
+        }
+    }
+    return out;
+}
+
+bool ends_with_three(std::u32string_view text, char32_t c)
+{
+    return text.size() >= 3 && text[text.size() - 1] == c && text[text.size() - 2] == c &&
+           text[text.size() - 3] == c;
+}
+
+} // namespace
+
+void InlineWriter::write_text(ooxml::RunContainer container, CharsState& state, std::u32string_view text,
+                              InlineMode mode) const
+{
+    InlineReader(*this, container, state, mode).read(text);
+}
+
+InlineReader::InlineReader(const InlineWriter& writer, ooxml::RunContainer container, CharsState& state,
+                           InlineMode mode)
+    : writer_(writer), context_(writer.context()), container_(container), state_(state), mode_(mode)
+{
+}
+
+void InlineReader::read(std::u32string_view text)
+{
+    for (char32_t c : with_line_feeds(text)) {
+        if (!must_grow(c))
+            test(c);
+        pending_.push_back(c);
+    }
+    if (!must_grow(end_mark))
+        test(end_mark);
+    take(pending_.size());
+}
+
+bool InlineReader::must_grow(char32_t next) const
+{
+    std::u32string_view text = pending_;
+    if (text.empty())
+        return false;
+    if (ends_with_marker(text, U"<>"))
+        return true;
+    if (text.starts_with(U"\\["))
+        return !(text.size() >= 4 && ends_with_marker(text, U"\\]"));
+    if (text.starts_with(U"_{") || text.starts_with(U"^{"))
+        return !closes_script(text);
+    char32_t last = text.back();
+    if ((last == U'*' || last == U'-' || last == U'+') && next == last && common::is_unescaped(text, text.size() - 1) &&
+        !ends_with_three(text, last))
+        return true;
+    // The ">" of a relax symbol never starts ">>".
+    if (ends_with_marker(text, U"<>>") || (ends_with_marker(text, U"<>>>") && next == U'>'))
+        return true;
+    if (next == U'>' && ends_with_marker(text, U">") && !ends_with_three(text, U'>'))
+        return true;
+    if (next == U'<' && ends_with_marker(text, U"<") && !ends_with_three(text, U'<'))
+        return true;
+    return false;
+}
+
+bool InlineReader::test(char32_t next)
+{
+    if (pending_.empty())
+        return false;
+    return test_full_width(next) || test_relax(next) || test_math() || test_script() || test_image() || test_toggle() ||
+        test_slashes() || test_underline() || test_scale(U'-') || test_scale(U'+') || test_wide() ||
+        test_narrow() || test_size_or_font() || test_variation() || test_color() || test_highlight() ||
+        test_track_change() || test_ruby() || test_sized_space() || test_page_number() || test_footnote();
+}
+
+std::u32string InlineReader::take(size_t marker_begin)
+{
+    write_chars(container_, state_, context_.form, std::u32string_view(pending_).substr(0, marker_begin));
+    std::u32string marker = pending_.substr(marker_begin);
+    pending_.clear();
+    return marker;
+}
+
+void InlineReader::apply(std::u32string_view marker)
+{
+    state_.apply_font_decorator(marker);
+}
+
+} // namespace zelto::md2docx
