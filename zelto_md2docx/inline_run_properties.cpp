@@ -3,7 +3,7 @@
 #include "common/number_text.hpp"
 #include "zelto_md2docx/chars_state.hpp"
 #include "zelto_md2docx/form.hpp"
-#include "zelto_md2docx/inline_fonts.hpp"
+#include "zelto_md2docx/font_pair.hpp"
 
 namespace zelto::md2docx {
 
