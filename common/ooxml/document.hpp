@@ -18,6 +18,7 @@
 //   doc.core_properties().title = U"契約書";
 //   doc.save("out.docx");
 
+#include "common/ooxml/image_info.hpp"
 #include "common/ooxml/properties.hpp"
 #include "common/ooxml/xml.hpp"
 

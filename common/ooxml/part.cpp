@@ -30,14 +30,14 @@ struct BlockWriter {
 
     void paragraph(std::string& out, const Paragraph& p)
     {
-        out += "<w:p>";
         std::unique_ptr<Element> section;
         if (sections_allowed && p.section_end()) {
             section = make_section_properties(*p.section_end(), relationship_of);
         }
-        write_optional(out, make_paragraph_properties(p.properties(), std::move(section)), context);
-        write_content(out, p.content(), &context);
-        out += "</w:p>";
+        std::string inner;
+        write_optional(inner, make_paragraph_properties(p.properties(), std::move(section)), context);
+        write_content(inner, p.content(), &context);
+        out += inner.empty() ? "<w:p/>" : "<w:p>" + inner + "</w:p>";
     }
 
     void table(std::string& out, const Table& t)
