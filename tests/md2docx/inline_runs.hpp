@@ -2,7 +2,8 @@
 // Writes dialect text into a paragraph of a fresh document and reads the
 // produced runs back as short descriptions: the text, then the properties
 // that differ from plain 12 pt text of the default fonts, e.g.
-// "東京 [b,u=double]", "1） [va=superscript]", "ruby(東京/とうきょう) [...]".
+// "東京 [b,u=double]", "1） [va=superscript]", "ruby(東京/とうきょう) [...]",
+// "picture(alt:CXxCY)" with the extent in EMU.
 
 #include "common/ooxml/document.hpp"
 #include "common/utf.hpp"
@@ -107,9 +108,11 @@ inline void describe_runs(pugi::xml_node parent, const std::string& tracked, std
                 out.push_back("field(" + field + ")" + describe_properties(properties, tracked));
                 field.clear();
             }
-        } else if (pugi::xml_node extent = node.child("w:drawing").child("wp:inline").child("wp:extent")) {
-            out.push_back("picture(" + std::string(extent.attribute("cx").value()) + "x" +
-                          extent.attribute("cy").value() + ")");
+        } else if (pugi::xml_node picture = node.child("w:drawing").child("wp:inline")) {
+            pugi::xml_node extent = picture.child("wp:extent");
+            out.push_back("picture(" + std::string(picture.child("wp:docPr").attribute("descr").value()) + ":" +
+                          extent.attribute("cx").value() + "x" + extent.attribute("cy").value() + ")" +
+                          (tracked.empty() ? "" : " [" + tracked + "]"));
         } else if (field.empty() || !node.child("w:t")) {
             out.push_back(text_of(node) + describe_properties(properties, tracked));
         }
