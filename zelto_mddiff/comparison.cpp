@@ -40,10 +40,13 @@ Comparison::Comparison(const std::vector<std::u32string>& main_items, const std:
         const std::u32string_view main_text = item_at(main_items, x);
         const std::u32string_view sub_text = item_at(sub_items, y);
 
+        const std::string main_utf8 = common::to_utf8(main_text);
+        const std::string sub_utf8 = common::to_utf8(sub_text);
+
         Paragraph record;
         record.ses_symbol = symbol;
-        record.diff_id = make_difference_id(x, additions, symbol, main_text, sub_text);
-        record.rev_id = make_difference_id(y, deletions, mirrored(symbol), sub_text, main_text);
+        record.diff_id = make_difference_id(x, additions, symbol, main_utf8, sub_utf8);
+        record.rev_id = make_difference_id(y, deletions, mirrored(symbol), sub_utf8, main_utf8);
         const StepPlace place{symbol, x, y, symbol == STEP_DELETE ? deletions : additions};
         record.diff_text = make_report_text(place, record.diff_id, main_text, sub_text);
         if (symbol != STEP_ADD) {

@@ -25,6 +25,7 @@ public:
 
     char at(std::size_t i, std::size_t j) const { return cells_[i * (sub_count_ + 1) + j]; }
     void set(std::size_t i, std::size_t j, char step) { cells_[i * (sub_count_ + 1) + j] = step; }
+    char* row(std::size_t i) { return cells_.data() + i * (sub_count_ + 1); }
     std::size_t main_count() const { return main_count_; }
     std::size_t sub_count() const { return sub_count_; }
 

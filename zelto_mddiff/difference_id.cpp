@@ -2,8 +2,6 @@
 
 #include "zelto_mddiff/cost_table.hpp"
 
-#include "common/utf.hpp"
-
 #include <openssl/evp.h>
 
 #include <stdexcept>
@@ -25,8 +23,8 @@ std::string md5_hex(std::string_view bytes)
     return text;
 }
 
-std::string make_difference_id(std::size_t position, std::size_t counter, char symbol,
-                               std::u32string_view main_text, std::u32string_view sub_text)
+std::string make_difference_id(std::size_t position, std::size_t counter, char symbol, std::string_view main_text,
+                               std::string_view sub_text)
 {
     if (symbol == STEP_DELETE)
         sub_text = {};
@@ -34,9 +32,9 @@ std::string make_difference_id(std::size_t position, std::size_t counter, char s
         main_text = {};
     std::string source(SALT);
     source += "\n" + std::to_string(position) + "+" + std::to_string(counter) + "(" + symbol + ")\n";
-    source += common::to_utf8(main_text);
+    source += main_text;
     source += "\n\n";
-    source += common::to_utf8(sub_text);
+    source += sub_text;
     return md5_hex(source);
 }
 

@@ -1,26 +1,49 @@
 #pragma once
-// A coarse character histogram of a text, giving a lower bound of the
+// A character histogram of a text in N buckets, giving a lower bound of the
 // Levenshtein distance that costs a few vector instructions: every edit
 // removes at most one character from the surplus of either side.
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string_view>
 
 namespace zelto::mddiff {
 
+template <std::size_t N>
 class CharacterHistogram {
-public:
-    explicit CharacterHistogram(std::u32string_view text);
+    static_assert(std::has_single_bit(N) && N <= 256);
 
-    // Never more than the Levenshtein distance of the two texts. Characters
-    // share buckets and counts saturate, which can only lower the surplus.
-    friend std::size_t distance_lower_bound(const CharacterHistogram& a, const CharacterHistogram& b);
+public:
+    explicit CharacterHistogram(std::u32string_view text)
+    {
+        for (char32_t c : text) {
+            std::uint8_t& count = counts_[(static_cast<std::uint32_t>(c) * 0x9E3779B1u) >> (32 - std::bit_width(N - 1))];
+            if (count < UINT8_MAX) {
+                ++count;
+                ++total_;
+            }
+        }
+    }
+
+    // Characters share buckets and counts saturate, which can only lower
+    // the surplus: so the bound never exceeds the distance. The larger
+    // surplus is half of the summed differences plus the difference of the
+    // totals; summing absolute byte differences is what vector units do
+    // fastest.
+    friend std::size_t distance_lower_bound(const CharacterHistogram& a, const CharacterHistogram& b)
+    {
+        int differences = 0;
+        for (std::size_t k = 0; k < N; ++k)
+            differences += std::abs(int{a.counts_[k]} - int{b.counts_[k]});
+        return static_cast<std::size_t>((differences + std::abs(a.total_ - b.total_)) / 2);
+    }
 
 private:
-    static constexpr std::size_t BUCKETS = 128;
-    std::array<std::uint8_t, BUCKETS> counts_{};
+    std::array<std::uint8_t, N> counts_{};
+    int total_ = 0; // of the saturated counts
 };
 
 } // namespace zelto::mddiff

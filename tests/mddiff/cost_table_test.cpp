@@ -1,5 +1,6 @@
 #include "zelto_mddiff/cost_table.hpp"
 #include "zelto_mddiff/edit_script.hpp"
+#include "zelto_mddiff/levenshtein.hpp"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,9 @@ std::size_t plain_levenshtein(std::u32string_view a, std::u32string_view b)
 
 // The full table as plainly described: every distance worked out, then
 // raised, then the costs compared with their tie-breaks.
-Matrices reference_matrices(const std::vector<std::u32string>& x, const std::vector<std::u32string>& y)
+template <class Distance>
+Matrices reference_matrices(const std::vector<std::u32string>& x, const std::vector<std::u32string>& y,
+                            Distance distance)
 {
     const std::size_t n = x.size();
     const std::size_t m = y.size();
@@ -46,7 +49,7 @@ Matrices reference_matrices(const std::vector<std::u32string>& x, const std::vec
     }
     for (std::size_t i = n; i-- > 0;) {
         for (std::size_t j = m; j-- > 0;) {
-            std::size_t d = plain_levenshtein(x[i], y[j]);
+            std::size_t d = distance(x[i], y[j]);
             const std::size_t total = x[i].size() + y[j].size();
             if (4 * d > total)
                 d = total + 1;
@@ -73,10 +76,11 @@ Matrices reference_matrices(const std::vector<std::u32string>& x, const std::vec
 
 // Lists of paragraphs drawn from a small stock with variants, so that equal,
 // similar and unrelated pairs all occur, as in two drafts of one document.
-std::vector<std::u32string> random_list(std::mt19937& random, const std::vector<std::u32string>& stock)
+std::vector<std::u32string> random_list(std::mt19937& random, const std::vector<std::u32string>& stock,
+                                        std::size_t fewest = 0, std::size_t most = 12)
 {
     std::vector<std::u32string> list;
-    const std::size_t count = std::uniform_int_distribution<std::size_t>(0, 12)(random);
+    const std::size_t count = std::uniform_int_distribution<std::size_t>(fewest, most)(random);
     for (std::size_t k = 0; k < count; ++k) {
         std::u32string text = stock[std::uniform_int_distribution<std::size_t>(0, stock.size() - 1)(random)];
         for (int edits = std::uniform_int_distribution<int>(0, 4)(random); edits > 0 && !text.empty(); --edits) {
@@ -91,9 +95,7 @@ std::vector<std::u32string> random_list(std::mt19937& random, const std::vector<
     return list;
 }
 
-TEST(CostTable, EqualsTheFullTableOnRandomLists)
-{
-    const std::vector<std::u32string> stock = {
+const std::vector<std::u32string> STOCK = {
         U"",
         U"第１　総則",
         U"甲は、乙に対し、本件物件を引き渡す。",
@@ -103,22 +105,47 @@ TEST(CostTable, EqualsTheFullTableOnRandomLists)
         U"ab",
         U"あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれろわをん"
         U"あいうえおかきくけこさしすせそたちつてとなにぬねの",
-    };
+};
+
+void expect_same_tables(const Matrices& actual, const Matrices& expected, int round)
+{
+    ASSERT_EQ(actual.costs.size(), expected.costs.size()) << "round " << round;
+    // From the last row, where the filling starts, so the first report is the cause.
+    for (std::size_t i = expected.costs.size(); i-- > 0;)
+        for (std::size_t j = expected.costs[i].size(); j-- > 0;)
+            ASSERT_EQ(actual.costs[i].at(j), expected.costs[i][j]) << "round " << round << " cell " << i << "," << j;
+    for (std::size_t i = 0; i <= expected.directions.main_count(); ++i)
+        for (std::size_t j = 0; j <= expected.directions.sub_count(); ++j)
+            ASSERT_EQ(actual.directions.at(i, j), expected.directions.at(i, j))
+                << "round " << round << " cell " << i << "," << j;
+}
+
+TEST(CostTable, EqualsTheFullTableOnRandomLists)
+{
     std::mt19937 random(1234);
     for (int round = 0; round < 2000; ++round) {
-        const auto x = random_list(random, stock);
-        const auto y = random_list(random, stock);
-        const Matrices expected = reference_matrices(x, y);
-        const Matrices actual = get_matrices(x, y);
-        ASSERT_EQ(actual.costs, expected.costs) << "round " << round;
-        for (std::size_t i = 0; i <= x.size(); ++i)
-            for (std::size_t j = 0; j <= y.size(); ++j)
-                ASSERT_EQ(actual.directions.at(i, j), expected.directions.at(i, j))
-                    << "round " << round << " cell " << i << "," << j;
+        const auto x = random_list(random, STOCK);
+        const auto y = random_list(random, STOCK);
+        const Matrices expected = reference_matrices(x, y, plain_levenshtein);
+        expect_same_tables(get_matrices(x, y), expected, round);
         const DirectionTable lean = get_directions(x, y);
         for (bool pair_heads : {false, true})
             ASSERT_EQ(get_shortest_edit_script(lean, pair_heads),
                       get_shortest_edit_script(expected.directions, pair_heads));
+    }
+}
+
+// Large enough for the table to be filled by two threads where there are two
+// cores. The reference takes the bit-parallel distance, itself checked against
+// the plain programme, to stay quick.
+TEST(CostTable, EqualsTheFullTableOnLongLists)
+{
+    std::mt19937 random(99);
+    for (int round = 0; round < 2; ++round) {
+        const auto x = random_list(random, STOCK, 1050, 1100);
+        const auto y = random_list(random, STOCK, 1050, 1100);
+        const auto distance = [](std::u32string_view a, std::u32string_view b) { return levenshtein(a, b); };
+        expect_same_tables(get_matrices(x, y), reference_matrices(x, y, distance), round);
     }
 }
 
