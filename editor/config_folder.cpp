@@ -16,6 +16,9 @@ namespace {
 
 std::optional<std::string> read_bytes(const fs::path& path)
 {
+    std::error_code error;
+    if (!fs::is_regular_file(path, error))
+        return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return std::nullopt;

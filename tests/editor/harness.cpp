@@ -138,6 +138,36 @@ std::string HomeFolder::write(const std::string& name, const std::string& conten
 
 // --- harness
 
+HarnessOptions& HarnessOptions::with_arguments(std::vector<std::string> value)
+{
+    arguments = std::move(value);
+    return *this;
+}
+
+HarnessOptions& HarnessOptions::with_configuration(std::string value)
+{
+    configuration = std::move(value);
+    return *this;
+}
+
+HarnessOptions& HarnessOptions::with_fonts(std::vector<std::string> value)
+{
+    font_families = std::move(value);
+    return *this;
+}
+
+HarnessOptions& HarnessOptions::with_home(HomeFolder value)
+{
+    home = std::move(value);
+    return *this;
+}
+
+HarnessOptions& HarnessOptions::with_prepare(std::function<void(EditorHarness&)> value)
+{
+    prepare = std::move(value);
+    return *this;
+}
+
 EditorHarness::EditorHarness(HarnessOptions options) : home_(options.home)
 {
     ensure_application();
@@ -148,6 +178,8 @@ EditorHarness::EditorHarness(HarnessOptions options) : home_(options.home)
         throw std::invalid_argument("command line does not parse: " + err.str());
     if (options.configuration)
         home_.write(".config/zelto/init.md", *options.configuration);
+    if (options.prepare)
+        options.prepare(*this);
     Services services{dialogs, programs, converters, clock, config_dir(), false, options.font_families,
                       [this]() { quit_requested_ = true; }};
     editor_ = std::make_unique<Zelto>(services, read_arguments(outcome.arguments));

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -99,6 +100,8 @@ private:
     std::shared_ptr<QTemporaryDir> dir_;
 };
 
+class EditorHarness;
+
 struct HarnessOptions {
     // The command line after the program name; it must parse.
     std::vector<std::string> arguments;
@@ -106,6 +109,14 @@ struct HarnessOptions {
     std::optional<std::string> configuration;
     std::vector<std::string> font_families{"DejaVu Sans", "BIZ UDGothic", "BIZ UDMincho"};
     HomeFolder home;
+    // Runs before the editor starts, to set up the fakes.
+    std::function<void(EditorHarness&)> prepare;
+
+    HarnessOptions& with_arguments(std::vector<std::string> value);
+    HarnessOptions& with_configuration(std::string value);
+    HarnessOptions& with_fonts(std::vector<std::string> value);
+    HarnessOptions& with_home(HomeFolder value);
+    HarnessOptions& with_prepare(std::function<void(EditorHarness&)> value);
 };
 
 class EditorHarness {
