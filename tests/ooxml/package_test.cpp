@@ -1,0 +1,100 @@
+#include "common/ooxml/document.hpp"
+
+#include "package_reader.hpp"
+#include "sample_images.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+namespace zelto::ooxml {
+namespace {
+
+void fill(Document& document)
+{
+    document.add_style(StyleType::paragraph, U"zelto").run.size = 12;
+    Paragraph& p = document.body().add_paragraph({.style = U"zelto"});
+    p.add_run(U"本文");
+    p.add_insertion().add_run(U"追加");
+    p.add_picture({samples::sample_gif(), U"icon.gif"});
+    HeaderFooter& footer = document.add_footer();
+    footer.add_paragraph().add_field(U"PAGE", U"1");
+    document.section().footers = {{HeaderFooterType::default_page, &footer}};
+    document.core_properties().title = U"題名";
+}
+
+TEST(Package, HoldsEveryPartWithTheContentTypesFirst)
+{
+    Document document;
+    fill(document);
+    const auto entries = testing::unzip(document.to_bytes());
+    std::vector<std::string> names;
+    for (const auto& [name, content] : entries) {
+        names.push_back(name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{
+                         "[Content_Types].xml", "_rels/.rels", "docProps/core.xml",
+                         "docProps/app.xml", "word/document.xml", "word/_rels/document.xml.rels",
+                         "word/styles.xml", "word/settings.xml", "word/footer1.xml",
+                         "word/media/image1.gif"}));
+    EXPECT_EQ(entries, document.parts());
+}
+
+TEST(Package, SameContentGivesTheSameBytes)
+{
+    Document first;
+    fill(first);
+    Document second;
+    fill(second);
+    const std::string bytes = first.to_bytes();
+    EXPECT_EQ(bytes, first.to_bytes());
+    EXPECT_EQ(bytes, second.to_bytes());
+    second.body().add_paragraph();
+    EXPECT_NE(bytes, second.to_bytes());
+}
+
+TEST(Package, PackageRelationshipsAndContentTypes)
+{
+    Document document;
+    const std::string relationships = testing::part(document, "_rels/.rels");
+    for (const char* target : {"word/document.xml", "docProps/core.xml", "docProps/app.xml"}) {
+        EXPECT_NE(relationships.find("Target=\"" + std::string(target) + "\""), std::string::npos);
+    }
+    const std::string types = testing::part(document, "[Content_Types].xml");
+    for (const char* part : {"/word/document.xml", "/word/styles.xml", "/word/settings.xml",
+                             "/docProps/core.xml", "/docProps/app.xml"}) {
+        EXPECT_NE(types.find("PartName=\"" + std::string(part) + "\""), std::string::npos);
+    }
+}
+
+TEST(Package, SavesToAStreamAndToAPath)
+{
+    Document document;
+    fill(document);
+    std::ostringstream stream;
+    document.save(stream);
+    EXPECT_EQ(stream.str(), document.to_bytes());
+
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("zelto-ooxml-" + std::to_string(::getpid()) + ".docx");
+    document.save(path);
+    std::ifstream in(path, std::ios::binary);
+    const std::string saved((std::istreambuf_iterator<char>(in)), {});
+    std::filesystem::remove(path);
+    EXPECT_EQ(saved, document.to_bytes());
+}
+
+TEST(Package, AFileThatCannotBeWrittenIsAnError)
+{
+    Document document;
+    const auto folder = std::filesystem::temp_directory_path();
+    EXPECT_THROW(document.save(folder), SaveError);
+    EXPECT_THROW(document.save(folder / "no such folder" / "x.docx"), SaveError);
+}
+
+} // namespace
+} // namespace zelto::ooxml
