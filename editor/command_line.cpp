@@ -18,7 +18,7 @@ const common::ValueType& utf8_text()
 common::ArgumentParser make_argument_parser()
 {
     common::ArgumentParser parser(PROGRAM_NAME, "Markdownファイルを編集します");
-    parser.add_flag("-v", "--version", "バージョン番号を表示します");
+    parser.add_version("-v", "--version", "バージョン番号を表示します", std::string(PROGRAM_NAME) + " " + ZELTO_VERSION);
     parser.add_flag("-H", "--dont-show-help", "ヘルプを表示しません");
     parser.add_option("-c", "--background-color", "", "背景の色（白、黒、緑）を設定します", {"W", "B", "G"});
     parser.add_option("-s", "--font-size", "", "文字の大きさをピクセル単位で設定します",

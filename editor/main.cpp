@@ -9,8 +9,6 @@
 #include <QDir>
 #include <QFontDatabase>
 
-#include <iostream>
-
 namespace {
 
 using namespace zelto::editor;
@@ -42,10 +40,6 @@ int main(int argc, char** argv)
     auto outcome = parser.parse(argc, argv);
     if (outcome.exit_status)
         return *outcome.exit_status;
-    if (outcome.arguments.has("version")) {
-        std::cout << PROGRAM_NAME << " " << ZELTO_VERSION << "\n";
-        return 0;
-    }
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(PROGRAM_NAME);

@@ -75,6 +75,13 @@ TEST(CommandLine, ValuesOutsideTheChoicesAreUsageErrors)
     }
 }
 
+TEST(CommandLine, VersionEndsTheRun)
+{
+    Parsed parsed = parse({"-s", "12", "--version"});
+    EXPECT_EQ(parsed.exit_status, 0);
+    EXPECT_EQ(parsed.out, "zelto " ZELTO_VERSION "\n");
+}
+
 TEST(CommandLine, HelpListsTheOptionsAndEnds)
 {
     Parsed parsed = parse({"-h"});
