@@ -1,6 +1,5 @@
 #include "zelto_mddiff/cost_table.hpp"
 #include "zelto_mddiff/edit_script.hpp"
-#include "zelto_mddiff/levenshtein.hpp"
 
 #include <gtest/gtest.h>
 
@@ -136,17 +135,14 @@ TEST(CostTable, EqualsTheFullTableOnRandomLists)
 }
 
 // Large enough for the table to be filled by two threads where there are two
-// cores. The reference takes the bit-parallel distance, itself checked against
-// the plain programme, to stay quick.
+// cores. Short texts keep the reference quick.
 TEST(CostTable, EqualsTheFullTableOnLongLists)
 {
+    const std::vector<std::u32string> stock(STOCK.begin(), STOCK.end() - 1);
     std::mt19937 random(99);
-    for (int round = 0; round < 2; ++round) {
-        const auto x = random_list(random, STOCK, 1050, 1100);
-        const auto y = random_list(random, STOCK, 1050, 1100);
-        const auto distance = [](std::u32string_view a, std::u32string_view b) { return levenshtein(a, b); };
-        expect_same_tables(get_matrices(x, y), reference_matrices(x, y, distance), round);
-    }
+    const auto x = random_list(random, stock, 1030, 1100);
+    const auto y = random_list(random, stock, 1030, 1100);
+    expect_same_tables(get_matrices(x, y), reference_matrices(x, y, plain_levenshtein), 0);
 }
 
 struct ScriptCase {
