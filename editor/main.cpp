@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 namespace {
 
@@ -44,6 +47,11 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(PROGRAM_NAME);
     QApplication::setDesktopFileName(PROGRAM_NAME);
+    // All the user sees is Japanese, the toolkit's own buttons and dialogs too.
+    QTranslator translator;
+    if (translator.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&translator);
 
     QtDialogs dialogs;
     QtPrograms programs;
