@@ -28,9 +28,7 @@ std::size_t plain_levenshtein(std::u32string_view a, std::u32string_view b)
 
 // The full table as plainly described: every distance worked out, then
 // raised, then the costs compared with their tie-breaks.
-template <class Distance>
-Matrices reference_matrices(const std::vector<std::u32string>& x, const std::vector<std::u32string>& y,
-                            Distance distance)
+Matrices reference_matrices(const std::vector<std::u32string>& x, const std::vector<std::u32string>& y)
 {
     const std::size_t n = x.size();
     const std::size_t m = y.size();
@@ -48,7 +46,7 @@ Matrices reference_matrices(const std::vector<std::u32string>& x, const std::vec
     }
     for (std::size_t i = n; i-- > 0;) {
         for (std::size_t j = m; j-- > 0;) {
-            std::size_t d = distance(x[i], y[j]);
+            std::size_t d = plain_levenshtein(x[i], y[j]);
             const std::size_t total = x[i].size() + y[j].size();
             if (4 * d > total)
                 d = total + 1;
@@ -125,7 +123,7 @@ TEST(CostTable, EqualsTheFullTableOnRandomLists)
     for (int round = 0; round < 2000; ++round) {
         const auto x = random_list(random, STOCK);
         const auto y = random_list(random, STOCK);
-        const Matrices expected = reference_matrices(x, y, plain_levenshtein);
+        const Matrices expected = reference_matrices(x, y);
         expect_same_tables(get_matrices(x, y), expected, round);
         const DirectionTable lean = get_directions(x, y);
         for (bool pair_heads : {false, true})
@@ -142,7 +140,7 @@ TEST(CostTable, EqualsTheFullTableOnLongLists)
     std::mt19937 random(99);
     const auto x = random_list(random, stock, 1030, 1100);
     const auto y = random_list(random, stock, 1030, 1100);
-    expect_same_tables(get_matrices(x, y), reference_matrices(x, y, plain_levenshtein), 0);
+    expect_same_tables(get_matrices(x, y), reference_matrices(x, y), 0);
 }
 
 struct ScriptCase {
