@@ -5,6 +5,8 @@
 #include "common/messages.hpp"
 #include "common/options.hpp"
 
+#include <new>
+
 namespace zelto::mddiff {
 
 namespace {
@@ -55,6 +57,10 @@ int run_command_line(const std::vector<std::string>& args, std::ostream& out, st
         return 1;
     } catch (const DataError&) {
         // The message stream has the reason already.
+        return 1;
+    } catch (const std::bad_alloc&) {
+        // The table grows with the product of the paragraph counts.
+        common::print_message("※ エラー: メモリが足りないため比較できません");
         return 1;
     }
 }
