@@ -37,8 +37,8 @@ class Document;
 class Part;
 
 struct Picture {
-    std::string data{}; // the bytes of the image file
-    std::u32string name;       // kept as the picture's name (the file name)
+    std::string data{};           // the bytes of the image file
+    std::u32string name{};        // kept as the picture's name (the file name)
     std::u32string description{}; // alternative text
     // Both unset: the image's own size. One unset: it keeps the proportions.
     std::optional<Length> width{};

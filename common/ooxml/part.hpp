@@ -7,7 +7,6 @@
 #include "common/ooxml/properties_xml.hpp"
 #include "common/ooxml/xml_writer.hpp"
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>

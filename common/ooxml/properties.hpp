@@ -189,6 +189,9 @@ struct SectionProperties {
 
 // Appends a w:rPr child holding the properties, when any is set; for raw
 // elements such as math runs and the control properties of math objects.
+// In a math run it goes after m:rPr and before m:t; a math control
+// (m:ctrlPr) may hold it but no m:rPr, and a tracked change in math wraps
+// the whole m:r in w:ins or w:del.
 void append_run_properties(Element& parent, const RunProperties& properties);
 
 } // namespace zelto::ooxml
