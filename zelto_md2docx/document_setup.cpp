@@ -5,8 +5,11 @@
 
 #include "common/regex.hpp"
 #include "common/utf.hpp"
+#include "zelto_md2docx/chars_state.hpp"
 #include "zelto_md2docx/font_pair.hpp"
 #include "zelto_md2docx/form.hpp"
+#include "zelto_md2docx/inline_footnote_numbers.hpp"
+#include "zelto_md2docx/inline_writer.hpp"
 #include "zelto_md2docx/md_line.hpp"
 
 #include <optional>
@@ -74,13 +77,23 @@ AlignedLine aligned_line(const std::u32string& setting)
     return {ooxml::Alignment::left, text};
 }
 
-ooxml::HeaderFooter& write_header_footer(ooxml::HeaderFooter& part, const std::u32string& setting)
+// The text goes through the inline writer from a fresh character state; in
+// the footer "n", "N" and "M" become page-number fields.
+ooxml::HeaderFooter& write_header_footer(ooxml::HeaderFooter& part, const Form& frm, const std::u32string& setting,
+                                         InlineMode mode)
 {
     AlignedLine line = aligned_line(setting);
     ooxml::ParagraphProperties properties;
     properties.style = U"zelto";
     properties.alignment = line.alignment;
-    part.add_paragraph(properties).add_run(line.text);
+    ooxml::Paragraph& paragraph = part.add_paragraph(properties);
+    // Warnings about the setting stay on this pseudo-line and are not printed.
+    bool comment_open = false;
+    MdLine pseudo_line(-1, setting, comment_open);
+    // References in the page margins take no numbers from the body's footnotes.
+    FootnoteNumbers footnote_numbers;
+    CharsState state(frm);
+    InlineWriter({frm, footnote_numbers, {&pseudo_line, 1}, {}}).write_text(paragraph, state, line.text, mode);
     return part;
 }
 
@@ -172,11 +185,11 @@ std::unique_ptr<ooxml::Document> IO::get_ms_doc(const Form& frm)
     set_up_page(ms_doc->section(), frm);
     set_up_builtin_styles(*ms_doc, frm);
     if (!frm.header_string.empty()) {
-        auto& header = write_header_footer(ms_doc->add_header(), frm.header_string);
+        auto& header = write_header_footer(ms_doc->add_header(), frm, frm.header_string, InlineMode::normal);
         ms_doc->section().headers.push_back({ooxml::HeaderFooterType::default_page, &header});
     }
     if (!frm.page_number.empty()) {
-        auto& footer = write_header_footer(ms_doc->add_footer(), frm.page_number);
+        auto& footer = write_header_footer(ms_doc->add_footer(), frm, frm.page_number, InlineMode::footer);
         ms_doc->section().footers.push_back({ooxml::HeaderFooterType::default_page, &footer});
     }
     if (frm.line_number)
