@@ -13,7 +13,10 @@ release: setup
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 
 demo: release
-	$(RELEASE_DIR)/zelto_md2docx/zelto_md2docx --version
+	mkdir -p build/demo
+	rm -f build/demo/contract.docx
+	$(RELEASE_DIR)/zelto_md2docx/zelto_md2docx examples/contract.md build/demo/contract.docx
+	@echo "written: build/demo/contract.docx"
 
 test: setup
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELTO_TESTS=ON

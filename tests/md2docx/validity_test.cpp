@@ -1,0 +1,96 @@
+// Packages the converter writes must pass the Open XML SDK validator and open
+// in LibreOffice. Each check takes seconds, so only a few rich documents.
+#include "zelto_md2docx/md2docx.hpp"
+
+#include "common/messages.hpp"
+#include "temp_dir.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// Runs a program found on the search path, its output into a file.
+int run(const std::vector<std::string>& args, const std::string& working_dir, const std::string& output)
+{
+    std::vector<char*> argv;
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int null = ::open("/dev/null", O_RDWR);
+        if (out < 0 || null < 0 || ::dup2(null, 0) < 0 || ::dup2(out, 1) < 0 || ::dup2(null, 2) < 0 ||
+            ::chdir(working_dir.c_str()) != 0)
+            ::_exit(127);
+        ::execvp(argv[0], argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string convert(const TempDir& dir, const std::string& markdown, const zelto::md2docx::Options* options)
+{
+    write_file(dir / "in.md", markdown);
+    zelto::common::MessageCapture messages;
+    zelto::md2docx::Md2Docx converter(dir / "in.md", options);
+    EXPECT_EQ(converter.save(dir / "out.docx"), 0);
+    return dir / "out.docx";
+}
+
+void expect_valid(const TempDir& dir, const std::string& docx)
+{
+    ASSERT_TRUE(std::filesystem::exists(ZELTO_SOURCE_DIR "/node_modules/@ooxml-tools/validate"))
+        << "the validator is not installed: run scripts/setup";
+    // The validator exits 0 whatever it finds; its report is what counts.
+    const std::string report = dir / "report.json";
+    ASSERT_EQ(run({"npx", "--no-install", "ooxml-validate", "--of", "json", docx}, ZELTO_SOURCE_DIR, report), 0);
+    std::string json = read_file(report);
+    std::erase_if(json, [](char c) { return c == ' ' || c == '\n' || c == '\r'; });
+    EXPECT_EQ(json, "[]") << read_file(report);
+}
+
+void expect_rendered(const TempDir& dir, const std::string& docx, const std::string& expected_text)
+{
+    const std::string profile = "-env:UserInstallation=file://" + (dir / "profile");
+    run({"libreoffice", "--headless", profile, "--convert-to", "pdf", "--outdir", dir.path().string(), docx},
+        dir.path().string(), dir / "libreoffice.log");
+    const std::string pdf = dir / (std::filesystem::path(docx).stem().string() + ".pdf");
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << "LibreOffice made no PDF";
+    ASSERT_EQ(run({"pdftotext", "-enc", "UTF-8", pdf, "-"}, dir.path().string(), dir / "pdf.txt"), 0);
+    EXPECT_NE(read_file(dir / "pdf.txt").find(expected_text), std::string::npos) << read_file(dir / "pdf.txt");
+}
+
+TEST(Validity, TheExampleContract)
+{
+    TempDir dir;
+    const std::string docx = convert(dir, read_file(ZELTO_SOURCE_DIR "/examples/contract.md"), nullptr);
+    expect_valid(dir, docx);
+    expect_rendered(dir, docx, "業務委託契約書");
+}
+
+TEST(Validity, EveryFormSettingAtOnce)
+{
+    TempDir dir;
+    zelto::md2docx::Options options;
+    options.paper_size = U"A3L";
+    options.header_string = U": 別紙 :";
+    options.page_number = U"-n/N-";
+    options.line_number = true;
+    options.auto_space = true;
+    options.space_before = U"1,0.5,,,,2";
+    options.space_after = U",1";
+    options.version_number = U"1.0";
+    options.content_status = U"完成";
+    options.mincho_font = U"= / IPAex明朝";
+    const std::string docx = convert(dir, "<!-- 作成時: 2024-04-01T09:00:00 -->\n\n本文\n", &options);
+    expect_valid(dir, docx);
+}
+
+} // namespace
