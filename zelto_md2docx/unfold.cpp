@@ -5,6 +5,7 @@
 #include "common/regex.hpp"
 #include "common/text.hpp"
 
+#include <map>
 #include <optional>
 
 namespace zelto::md2docx {
@@ -49,6 +50,12 @@ std::optional<std::u32string> leading_fold_mark(std::u32string_view text)
 std::vector<MdLine> Document::unfold(std::vector<MdLine> lines)
 {
     const size_t n = lines.size();
+    // The lines that begin with each fold number, in file order.
+    std::map<std::u32string, std::vector<size_t>> marked_lines;
+    for (size_t i = 0; i < n; ++i)
+        if (auto number = leading_fold_mark(lines[i].text))
+            marked_lines[*number].push_back(i);
+
     std::vector<bool> taken(n, false);
     std::vector<size_t> stack = {0};
     std::vector<MdLine> unfolded;
@@ -71,15 +78,18 @@ std::vector<MdLine> Document::unfold(std::vector<MdLine> lines)
             taken[top] = true;
             ++top;
         }
-        // Pushing invalidates `top`; the bodies are found first, then pushed.
-        std::vector<size_t> bodies;
-        for (size_t i = 0; i < n; ++i)
-            if (!taken[i] && leading_fold_mark(lines[i].text) == mark->number)
-                bodies.push_back(i);
-        for (size_t i : bodies) {
-            taken[i] = true;
-            stack.push_back(i + 1);
+        // Every open line with this number is taken now, so the list is
+        // used up; pushing invalidates `top`, which is not used after this.
+        auto bodies = marked_lines.find(mark->number);
+        if (bodies == marked_lines.end())
+            continue;
+        for (size_t i : bodies->second) {
+            if (!taken[i]) {
+                taken[i] = true;
+                stack.push_back(i + 1);
+            }
         }
+        marked_lines.erase(bodies);
     }
 
     bool first_left_over = true;
