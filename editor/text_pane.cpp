@@ -63,6 +63,10 @@ TextPane::TextPane(QWidget* parent) : widget_(new PaneWidget(parent))
                                             }));
     connections_.push_back(QObject::connect(widget_, &QPlainTextEdit::cursorPositionChanged, widget_,
                                             [this]() { update_cursor_block(); }));
+    flush_timer_ = new QTimer(widget_);
+    flush_timer_->setSingleShot(true);
+    flush_timer_->setInterval(0);
+    connections_.push_back(QObject::connect(flush_timer_, &QTimer::timeout, widget_, [this]() { flush_tags(); }));
 }
 
 TextPane::~TextPane()
@@ -457,15 +461,13 @@ void TextPane::mark_dirty(int from, int to)
 
 void TextPane::schedule_flush()
 {
-    if (flush_scheduled_ || dirty_blocks_.empty())
-        return;
-    flush_scheduled_ = true;
-    QTimer::singleShot(0, widget_, [this]() { flush_tags(); });
+    if (!dirty_blocks_.empty() && !flush_timer_->isActive())
+        flush_timer_->start();
 }
 
 void TextPane::flush_tags()
 {
-    flush_scheduled_ = false;
+    flush_timer_->stop();
     std::set<int> done;
     std::vector<QTextBlock> blocks;
     blocks.swap(dirty_blocks_);
@@ -529,6 +531,9 @@ void TextPane::apply_block_formats(const QTextBlock& block)
         if (any)
             formats.append(QTextLayout::FormatRange{bounds[i] - start, bounds[i + 1] - bounds[i], merged});
     }
+    // Most lines of a new text carry no tags: leave their layout alone.
+    if (formats.isEmpty() && block.layout()->formats().isEmpty())
+        return;
     block.layout()->setFormats(formats);
     applying_formats_ = true;
     document()->markContentsDirty(start, block.length());

@@ -13,6 +13,7 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QTextCursor>
+#include <QTimer>
 
 #include <compare>
 #include <map>
@@ -170,7 +171,7 @@ private:
     bool self_edit_ = false;  // edits made here adjust tags and marks themselves
     bool applying_formats_ = false;
     std::vector<QTextBlock> dirty_blocks_;
-    bool flush_scheduled_ = false;
+    QTimer* flush_timer_ = nullptr;
     QColor cursor_color_{0xFF, 0x77, 0x77};
     std::vector<QMetaObject::Connection> connections_;
 };

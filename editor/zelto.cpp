@@ -90,12 +90,7 @@ Zelto::Zelto(Services services_, ArgsSettings args_) : services(std::move(servic
     run_periodically();
 }
 
-Zelto::~Zelto()
-{
-    // The panes let go of their widgets before the window takes them down.
-    sub.reset();
-    txt.reset();
-}
+Zelto::~Zelto() = default;
 
 // --- building the window
 

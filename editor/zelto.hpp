@@ -82,7 +82,8 @@ public:
     std::u32string search_word;
     bool sub_pane_is_read_only = false;
 
-    // --- the window
+    // --- the window; it is declared before the panes, which let go of their
+    // widgets before the window takes them down
     std::unique_ptr<MainWindow> window_owner;
     MainWindow* win = nullptr;
     QMenuBar* mnb = nullptr;
