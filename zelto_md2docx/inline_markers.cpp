@@ -12,7 +12,6 @@
 #include "zelto_md2docx/inline_pieces.hpp"
 #include "zelto_md2docx/inline_reader.hpp"
 #include "zelto_md2docx/inline_suffix.hpp"
-#include "zelto_md2docx/inline_writer.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -24,6 +23,10 @@ namespace {
 // A sized space wider than this is written this wide: nobody means more,
 // and the blanks would only swell the document.
 constexpr double widest_sized_space = 1000.0;
+// Scripts nested deeper than this are written as they stand.
+constexpr int deepest_script = 32;
+// Longer numbers than this are no marker: the bound keeps each test short.
+constexpr size_t longest_number_marker = 64;
 
 double parse_characters(const std::u32string& digits)
 {
@@ -83,7 +86,7 @@ bool InlineReader::test_script()
             return true;
         }
     }
-    if (!(pending_.starts_with(U"_{") || pending_.starts_with(U"^{")) || !closes_script(pending_))
+    if (!(pending_.starts_with(U"_{") || pending_.starts_with(U"^{")) || !closes_script())
         return false;
     std::u32string inside = pending_.substr(2, pending_.size() - 3);
     std::u32string position = pending_[0] == U'_' ? U"sub" : U"sup";
@@ -91,7 +94,10 @@ bool InlineReader::test_script()
     // Restoring rather than clearing keeps the outer position of nested scripts.
     std::u32string outer = state_.sub_or_sup;
     state_.sub_or_sup = position;
-    writer_.write_text(container_, state_, inside, mode_);
+    if (depth_ < deepest_script)
+        InlineReader(context_, container_, state_, mode_, depth_ + 1).read(inside);
+    else
+        write_chars(container_, state_, context_.form, inside);
     state_.sub_or_sup = outer;
     return true;
 }
@@ -134,8 +140,8 @@ bool InlineReader::test_underline()
     if (!match)
         return false;
     // A marker of these signs that names no underline is text, and no other marker.
-    if (!underline_of(match->str(1)).empty())
-        apply(take(match->begin()));
+    if (!underline_of(match->groups[0]).empty())
+        apply(take(match->begin));
     return true;
 }
 
@@ -210,12 +216,12 @@ bool InlineReader::test_size_or_font()
     static const common::Regex font(U"@[^@]{1,66}@\\z");
     if (pending_.back() != U'@')
         return false;
-    auto match = match_suffix(size, pending_, U'@');
+    auto match = match_suffix(size, pending_, U'@', longest_number_marker);
     if (!match)
         match = match_suffix(font, pending_, U'@', 68);
     if (!match)
         return false;
-    apply(take(match->begin()));
+    apply(take(match->begin));
     return true;
 }
 
@@ -233,9 +239,9 @@ bool InlineReader::test_color()
 {
     static const common::Regex pattern(U"\\^([0-9A-Za-z]{0,11})\\^\\z");
     auto match = match_suffix(pattern, pending_, U'^', 13);
-    if (!match || font_color_of(match->str(1)).empty())
+    if (!match || font_color_of(match->groups[0]).empty())
         return false;
-    apply(take(match->begin()));
+    apply(take(match->begin));
     return true;
 }
 
@@ -243,9 +249,9 @@ bool InlineReader::test_highlight()
 {
     static const common::Regex pattern(U"_([0-9A-Za-z]{1,11})_\\z");
     auto match = match_suffix(pattern, pending_, U'_', 13);
-    if (!match || highlight_of(match->str(1)).empty())
+    if (!match || highlight_of(match->groups[0]).empty())
         return false;
-    apply(take(match->begin()));
+    apply(take(match->begin));
     return true;
 }
 
@@ -268,9 +274,9 @@ bool InlineReader::test_ruby()
     auto match = match_suffix(pattern, pending_, U'<', 77);
     if (!match)
         return false;
-    std::u32string base = match->str(1);
-    std::u32string ruby = match->str(2);
-    take(match->begin());
+    std::u32string base = match->groups[0];
+    std::u32string ruby = match->groups[1];
+    take(match->begin);
     write_ruby(container_, state_, context_.form, base, ruby);
     return true;
 }
@@ -280,11 +286,11 @@ bool InlineReader::test_sized_space()
     static const common::Regex pattern(U"< *([0-9]+(?:\\.[0-9]+)?) *>\\z");
     if (pending_.back() != U'>')
         return false;
-    auto match = match_suffix(pattern, pending_, U'<');
+    auto match = match_suffix(pattern, pending_, U'<', longest_number_marker);
     if (!match)
         return false;
-    double characters = parse_characters(match->str(1));
-    take(match->begin());
+    double characters = parse_characters(match->groups[0]);
+    take(match->begin);
     write_sized_space(container_, state_, context_.form, characters);
     return true;
 }
@@ -307,11 +313,11 @@ bool InlineReader::test_footnote()
     static const common::Regex pattern(U"\\[\\^(\\S{1,20})\\]\\z");
     if (pending_.back() != U']')
         return false;
-    auto match = match_suffix(pattern, pending_, U'[', 23);
+    auto match = match_suffix(pattern, pending_, U'[', 23, FirstInside::allowed);
     if (!match)
         return false;
-    int number = context_.footnote_numbers.number_of(match->str(1));
-    take(match->begin());
+    int number = context_.footnote_numbers.number_of(match->groups[0]);
+    take(match->begin);
     write_footnote_reference(container_, state_, context_.form, number);
     return true;
 }

@@ -14,11 +14,12 @@
 namespace zelto::md2docx {
 
 class CharsState;
-class InlineWriter;
 
 class InlineReader {
 public:
-    InlineReader(const InlineWriter& writer, ooxml::RunContainer container, CharsState& state, InlineMode mode);
+    // `depth` counts the scripts ("_{...}", "^{...}") this text is inside.
+    InlineReader(const InlineContext& context, ooxml::RunContainer container, CharsState& state, InlineMode mode,
+                 int depth = 0);
 
     void read(std::u32string_view text);
 
@@ -27,6 +28,9 @@ private:
     static constexpr char32_t end_mark = 0x110000;
 
     bool must_grow(char32_t next) const;
+    // Whether the pending text, which opens a script, ends with the "}"
+    // that balances its braces.
+    bool closes_script() const;
     // Whether a construct ended the pending text and acted.
     bool test(char32_t next);
 
@@ -57,12 +61,21 @@ private:
     std::u32string take(size_t marker_begin);
     void apply(std::u32string_view marker);
 
-    const InlineWriter& writer_;
     const InlineContext& context_;
     ooxml::RunContainer container_;
     CharsState& state_;
     InlineMode mode_;
+    int depth_;
     std::u32string pending_;
+
+    // The brace depth of a pending script, read on as the text grows: it
+    // only grows until the script closes, so each character is read once.
+    struct ScriptScan {
+        size_t scanned = 0;
+        int depth = 0;
+        bool escaped = false;
+    };
+    mutable ScriptScan script_;
 };
 
 } // namespace zelto::md2docx

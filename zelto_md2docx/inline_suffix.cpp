@@ -21,18 +21,27 @@ bool ends_with_marker(std::u32string_view text, std::u32string_view marker)
     return text.ends_with(marker) && common::is_unescaped(text, text.size() - marker.size());
 }
 
-std::optional<common::Match> match_suffix(const common::Regex& regex, std::u32string_view text, char32_t first,
-                                          size_t max_length)
+std::optional<SuffixMatch> match_suffix(const common::Regex& regex, std::u32string_view text, char32_t first,
+                                        size_t max_length, FirstInside inside)
 {
+    // Only the tail is handed to the regex: it reads its whole subject.
     size_t lowest = max_length < text.size() ? text.size() - max_length : 0;
-    for (size_t pos = text.size(); pos-- > lowest;) {
-        if (text[pos] != first)
+    std::u32string_view tail = text.substr(lowest);
+    for (size_t pos = tail.size(); pos-- > 0;) {
+        if (tail[pos] != first)
             continue;
-        if (auto match = regex.match_at(text, pos)) {
-            if (!common::is_unescaped(text, pos))
+        if (auto match = regex.match_at(tail, pos)) {
+            if (!common::is_unescaped(text, lowest + pos))
                 return std::nullopt;
-            return match;
+            SuffixMatch found{lowest + pos, {}};
+            for (size_t group = 1; group < match->group_count(); ++group)
+                found.groups.push_back(match->str(group));
+            return found;
         }
+        // A start further back would hold this `first` inside (the last
+        // character may still be the construct's closing one).
+        if (inside == FirstInside::never && pos + 1 < tail.size())
+            break;
     }
     return std::nullopt;
 }
@@ -53,37 +62,14 @@ std::optional<size_t> full_width_run_begin(std::u32string_view text)
     return begin;
 }
 
-bool closes_script(std::u32string_view text)
-{
-    if (text.size() < 3 || text.back() != U'}')
-        return false;
-    int depth = 0;
-    bool escaped = false;
-    for (size_t i = 1; i < text.size(); ++i) {
-        char32_t c = text[i];
-        if (escaped) {
-            escaped = false;
-        } else if (c == U'\\') {
-            escaped = true;
-        } else if (c == U'{') {
-            ++depth;
-        } else if (c == U'}') {
-            if (--depth == 0)
-                return i + 1 == text.size();
-        }
-    }
-    return false;
-}
-
 std::optional<ImageSuffix> image_suffix(std::u32string_view text)
 {
+    // The path holds no parenthesis and the alternative text no bracket, so
+    // each is found by looking back to the nearest one.
     if (text.empty() || text.back() != U')')
         return std::nullopt;
-    size_t open = text.rfind(U'(', text.size() - 1);
-    if (open == std::u32string_view::npos)
-        return std::nullopt;
-    std::u32string_view path = text.substr(open + 1, text.size() - open - 2);
-    if (path.find(U')') != std::u32string_view::npos)
+    size_t open = text.find_last_of(U"()", text.size() - 2);
+    if (open == std::u32string_view::npos || text[open] != U'(')
         return std::nullopt;
     size_t close = open;
     while (close > 0 && text[close - 1] == U' ')
@@ -91,18 +77,16 @@ std::optional<ImageSuffix> image_suffix(std::u32string_view text)
     if (close == 0 || text[close - 1] != U']')
         return std::nullopt;
     --close;
-    size_t bracket = text.rfind(U'[', close);
-    if (bracket == std::u32string_view::npos)
-        return std::nullopt;
-    std::u32string_view alt = text.substr(bracket + 1, close - bracket - 1);
-    if (alt.find(U']') != std::u32string_view::npos)
+    size_t bracket = close == 0 ? std::u32string_view::npos : text.find_last_of(U"[]", close - 1);
+    if (bracket == std::u32string_view::npos || text[bracket] != U'[')
         return std::nullopt;
     size_t bang = bracket;
     while (bang > 0 && text[bang - 1] == U' ')
         --bang;
     if (bang == 0 || text[bang - 1] != U'!' || !common::is_unescaped(text, bang - 1))
         return std::nullopt;
-    return ImageSuffix{bang - 1, std::u32string(alt), std::u32string(path)};
+    return ImageSuffix{bang - 1, std::u32string(text.substr(bracket + 1, close - bracket - 1)),
+                       std::u32string(text.substr(open + 1, text.size() - open - 2))};
 }
 
 std::optional<VariationSuffix> variation_suffix(std::u32string_view text)
@@ -136,11 +120,13 @@ bool ends_with_scheme(std::u32string_view text)
 
 bool ends_inside_font_name(std::u32string_view text)
 {
-    if (text.size() < 2)
+    if (text.empty())
         return false;
-    size_t at = text.rfind(U'@', text.size() - 2);
-    return at != std::u32string_view::npos && text.size() - 1 - at <= longest_font_name &&
-           common::is_unescaped(text, at);
+    size_t lowest = text.size() > longest_font_name ? text.size() - 1 - longest_font_name : 0;
+    for (size_t at = text.size() - 1; at-- > lowest;)
+        if (text[at] == U'@')
+            return common::is_unescaped(text, at);
+    return false;
 }
 
 } // namespace zelto::md2docx

@@ -8,27 +8,32 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zelto::md2docx {
 
 // Whether the text ends with the marker and the marker is unescaped.
 bool ends_with_marker(std::u32string_view text, std::u32string_view marker);
 
+struct SuffixMatch {
+    size_t begin;
+    std::vector<std::u32string> groups; // group 1 first
+};
+
+enum class FirstInside { never, allowed };
+
 // The match of `regex` (anchored at the end with \z) that starts latest, at
 // a `first` character no more than `max_length` characters from the end;
-// nothing when there is none or it is escaped.
-std::optional<common::Match> match_suffix(const common::Regex& regex, std::u32string_view text, char32_t first,
-                                          size_t max_length = std::u32string_view::npos);
+// nothing when there is none or it is escaped. When the construct never
+// holds `first` inside, only the nearest candidates are tried.
+std::optional<SuffixMatch> match_suffix(const common::Regex& regex, std::u32string_view text, char32_t first,
+                                        size_t max_length, FirstInside inside = FirstInside::never);
 
 // Circled numbers that Word would otherwise set at half width.
 bool is_forced_full_width(char32_t c);
 // Where the run of such characters that ends the text begins; nothing when
 // the text does not end with one.
 std::optional<size_t> full_width_run_begin(std::u32string_view text);
-
-// Whether a text that opens with "_{" or "^{" ends with the unescaped "}"
-// that balances its braces.
-bool closes_script(std::u32string_view text);
 
 struct ImageSuffix {
     size_t begin;

@@ -39,12 +39,12 @@ bool ends_with_three(std::u32string_view text, char32_t c)
 void InlineWriter::write_text(ooxml::RunContainer container, CharsState& state, std::u32string_view text,
                               InlineMode mode) const
 {
-    InlineReader(*this, container, state, mode).read(text);
+    InlineReader(context_, container, state, mode).read(text);
 }
 
-InlineReader::InlineReader(const InlineWriter& writer, ooxml::RunContainer container, CharsState& state,
-                           InlineMode mode)
-    : writer_(writer), context_(writer.context()), container_(container), state_(state), mode_(mode)
+InlineReader::InlineReader(const InlineContext& context, ooxml::RunContainer container, CharsState& state,
+                           InlineMode mode, int depth)
+    : context_(context), container_(container), state_(state), mode_(mode), depth_(depth)
 {
 }
 
@@ -70,7 +70,7 @@ bool InlineReader::must_grow(char32_t next) const
     if (text.starts_with(U"\\["))
         return !(text.size() >= 4 && ends_with_marker(text, U"\\]"));
     if (text.starts_with(U"_{") || text.starts_with(U"^{"))
-        return !closes_script(text);
+        return !closes_script();
     char32_t last = text.back();
     if ((last == U'*' || last == U'-' || last == U'+') && next == last && common::is_unescaped(text, text.size() - 1) &&
         !ends_with_three(text, last))
@@ -85,14 +85,37 @@ bool InlineReader::must_grow(char32_t next) const
     return false;
 }
 
+bool InlineReader::closes_script() const
+{
+    for (; script_.scanned < pending_.size(); ++script_.scanned) {
+        char32_t c = pending_[script_.scanned];
+        if (script_.scanned == 0)
+            continue;
+        if (script_.escaped)
+            script_.escaped = false;
+        else if (c == U'\\')
+            script_.escaped = true;
+        else if (c == U'{')
+            ++script_.depth;
+        else if (c == U'}')
+            --script_.depth;
+    }
+    return script_.depth == 0;
+}
+
 bool InlineReader::test(char32_t next)
 {
     if (pending_.empty())
         return false;
-    return test_full_width(next) || test_relax(next) || test_math() || test_script() || test_image() || test_toggle() ||
-        test_slashes() || test_underline() || test_scale(U'-') || test_scale(U'+') || test_wide() ||
-        test_narrow() || test_size_or_font() || test_variation() || test_color() || test_highlight() ||
-        test_track_change() || test_ruby() || test_sized_space() || test_page_number() || test_footnote();
+    // The tests may change the pending text in any way.
+    script_ = {};
+    bool acted = test_full_width(next) || test_relax(next) || test_math() || test_script() || test_image() ||
+                 test_toggle() || test_slashes() || test_underline() || test_scale(U'-') || test_scale(U'+') ||
+                 test_wide() || test_narrow() || test_size_or_font() || test_variation() || test_color() ||
+                 test_highlight() || test_track_change() || test_ruby() || test_sized_space() ||
+                 test_page_number() || test_footnote();
+    script_ = {};
+    return acted;
 }
 
 std::u32string InlineReader::take(size_t marker_begin)

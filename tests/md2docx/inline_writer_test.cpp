@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using inline_runs::InlineFixture;
 using zelto::md2docx::InlineMode;
 
@@ -205,6 +207,55 @@ TEST(InlineWriter, CharacterSpacing)
     EXPECT_EQ(fixture.write(U"字"), (std::vector<std::string>{"字 [sp=120]"}));
     fixture.state.char_spacing = -0.1;
     EXPECT_EQ(fixture.write(U"字"), (std::vector<std::string>{"字 [sp=-24]"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(InlineWriter, DeepScriptsAreWrittenWithoutExhaustingTheStack)
+{
+    InlineFixture fixture;
+    const size_t depth = 20000;
+    std::u32string text = U"x";
+    for (size_t i = 0; i < depth; ++i)
+        text += U"^{";
+    text += U"y";
+    text += std::u32string(depth, U'}');
+    auto runs = fixture.write(text);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0], "x");
+    // The innermost scripts stay as written, still balanced, in superscript.
+    const std::string suffix = " [va=superscript]";
+    ASSERT_TRUE(runs[1].ends_with(suffix));
+    std::string inner = runs[1].substr(0, runs[1].size() - suffix.size());
+    size_t opened = inner.find('y') / 2;
+    EXPECT_GT(opened, 0u);
+    EXPECT_EQ(inner, [&] {
+        std::string expected;
+        for (size_t i = 0; i < opened; ++i)
+            expected += "^{";
+        return expected + "y" + std::string(opened, '}');
+    }());
+}
+
+// Any mixture of marker characters is read without failing, and the
+// characters that are no marker come out in their order.
+TEST(InlineWriter, AnyMixtureOfMarkerCharacters)
+{
+    const std::u32string alphabet = U"*/^-<>+~[|]_{}`@\\;!()n1ａ葛①\n ";
+    std::mt19937 random(20240401);
+    for (int round = 0; round < 2000; ++round) {
+        std::u32string text;
+        size_t length = random() % 40;
+        for (size_t i = 0; i < length; ++i)
+            text.push_back(alphabet[random() % alphabet.size()]);
+        InlineFixture fixture;
+        for (auto mode : {InlineMode::normal, InlineMode::footer})
+            EXPECT_NO_THROW(fixture.write(text, mode)) << zelto::common::to_utf8(text);
+    }
+    InlineFixture fixture;
+    EXPECT_EQ(fixture.write(U"甲ａ乙 x.y, z"), std::vector<std::string>{"甲ａ乙 x.y, z"});
 }
 
 } // namespace
