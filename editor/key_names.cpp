@@ -3,7 +3,6 @@
 #include <QKeySequence>
 
 #include <array>
-#include <utility>
 
 namespace zelto::editor {
 

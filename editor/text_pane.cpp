@@ -1,6 +1,5 @@
 #include "editor/text_pane.hpp"
 
-#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QPainter>
 #include <QScrollBar>

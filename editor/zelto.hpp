@@ -22,7 +22,6 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QMenuBar;
-class QPushButton;
 class QSplitter;
 class QTimer;
 
