@@ -3,6 +3,7 @@
 // from a fresh context, so conversions in one process share nothing.
 
 #include "zelto_md2docx/form.hpp"
+#include "zelto_md2docx/inline_footnote_numbers.hpp"
 
 #include <chrono>
 
@@ -10,6 +11,8 @@ namespace zelto::md2docx {
 
 struct ConversionContext {
     Form frm;
+    // Footnote references and texts share these numbers.
+    FootnoteNumbers footnote_numbers;
     // Whether a comment opened on an earlier line is still open.
     bool comment_open = false;
     std::chrono::system_clock::time_point start_time = std::chrono::system_clock::now();

@@ -25,7 +25,8 @@ int Md2Docx::save(const std::string& docx_file)
     make_docx();
     io.ms_doc = IO::get_ms_doc(ctx.frm);
     write_property(*io.ms_doc, ctx.frm, ctx.start_seconds());
-    write_document(*io.ms_doc, doc.paragraphs);
+    ctx.footnote_numbers = {};
+    write_document(*io.ms_doc, doc.paragraphs, ctx.frm, ctx.footnote_numbers);
     const int status = io.set_docx_file(docx_file);
     if (status == 0)
         io.save_docx_file();

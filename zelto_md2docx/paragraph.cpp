@@ -1,12 +1,16 @@
 #include "zelto_md2docx/paragraph.hpp"
 
 #include "common/width.hpp"
+#include "zelto_md2docx/chars_state.hpp"
+#include "zelto_md2docx/inline_writer.hpp"
 
 namespace zelto::md2docx {
 
-void Paragraph::write_paragraph(ooxml::Document& ms_doc) const
+void Paragraph::write_paragraph(ooxml::Document& ms_doc, const Form& frm, FootnoteNumbers& footnote_numbers,
+                                CharsState& bridge)
 {
-    ms_doc.body().add_paragraph({.style = U"zelto"}).add_run(text_to_write);
+    InlineWriter writer({frm, footnote_numbers, md_lines, {}});
+    writer.write_text(ms_doc.body().add_paragraph({.style = U"zelto"}), bridge, text_to_write);
 }
 
 void Paragraph::print_warning_messages() const
@@ -46,10 +50,12 @@ std::vector<Paragraph> get_paragraphs(const std::vector<RawParagraph>& raw_parag
     return paragraphs;
 }
 
-void write_document(ooxml::Document& ms_doc, const std::vector<Paragraph>& paragraphs)
+void write_document(ooxml::Document& ms_doc, std::vector<Paragraph>& paragraphs, const Form& frm,
+                    FootnoteNumbers& footnote_numbers)
 {
-    for (const Paragraph& paragraph : paragraphs)
-        paragraph.write_paragraph(ms_doc);
+    CharsState bridge(frm);
+    for (Paragraph& paragraph : paragraphs)
+        paragraph.write_paragraph(ms_doc, frm, footnote_numbers, bridge);
 }
 
 } // namespace zelto::md2docx

@@ -10,6 +10,10 @@
 
 namespace zelto::md2docx {
 
+class CharsState;
+class FootnoteNumbers;
+class Form;
+
 struct RawParagraph {
     std::vector<MdLine> md_lines;
 };
@@ -18,7 +22,10 @@ struct Paragraph {
     std::vector<MdLine> md_lines;
     std::u32string text_to_write;
 
-    void write_paragraph(ooxml::Document& ms_doc) const;
+    // Writes the text with its markers; `bridge` is the character state
+    // carried from the paragraph before to the next.
+    void write_paragraph(ooxml::Document& ms_doc, const Form& frm, FootnoteNumbers& footnote_numbers,
+                         CharsState& bridge);
     void print_warning_messages() const;
 };
 
@@ -29,6 +36,7 @@ std::vector<RawParagraph> get_raw_paragraphs(std::vector<MdLine> md_lines);
 std::vector<Paragraph> get_paragraphs(const std::vector<RawParagraph>& raw_paragraphs);
 
 // Writes the paragraphs into the body, in order.
-void write_document(ooxml::Document& ms_doc, const std::vector<Paragraph>& paragraphs);
+void write_document(ooxml::Document& ms_doc, std::vector<Paragraph>& paragraphs, const Form& frm,
+                    FootnoteNumbers& footnote_numbers);
 
 } // namespace zelto::md2docx
