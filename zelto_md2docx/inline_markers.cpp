@@ -228,7 +228,7 @@ bool InlineReader::test_size_or_font()
 bool InlineReader::test_variation()
 {
     auto variation = variation_suffix(pending_);
-    if (!variation || variation->selector > 239)
+    if (!variation || variation->selector > last_variation_selector)
         return false;
     take(variation->begin);
     write_variation_sequence(container_, state_, context_.form, variation->base, variation->selector);

@@ -2,9 +2,9 @@
 
 #include "common/utf.hpp"
 #include "zelto_md2docx/chars_state.hpp"
+#include "zelto_md2docx/font_pair.hpp"
 #include "zelto_md2docx/form.hpp"
 #include "zelto_md2docx/inline_chars.hpp"
-#include "zelto_md2docx/font_pair.hpp"
 #include "zelto_md2docx/inline_run_properties.hpp"
 
 #include <cmath>

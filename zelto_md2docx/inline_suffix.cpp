@@ -12,7 +12,6 @@ bool is_ascii_digit(char32_t c)
 }
 
 constexpr size_t longest_font_name = 66;
-constexpr int last_selector = 239;
 
 } // namespace
 
@@ -104,8 +103,8 @@ std::optional<VariationSuffix> variation_suffix(std::u32string_view text)
     int selector = 0;
     for (size_t i = digits; i + 1 < text.size(); ++i) {
         selector = selector * 10 + static_cast<int>(text[i] - U'0');
-        if (selector > last_selector) {
-            selector = last_selector + 1;
+        if (selector > last_variation_selector) {
+            selector = last_variation_selector + 1;
             break;
         }
     }

@@ -43,10 +43,13 @@ struct ImageSuffix {
 // "!", blanks, "[" alt "]", blanks, "(" path ")" at the end.
 std::optional<ImageSuffix> image_suffix(std::u32string_view text);
 
+// Variation selectors run from U+E0100 to U+E01EF.
+constexpr int last_variation_selector = 239;
+
 struct VariationSuffix {
     size_t begin;
     char32_t base;
-    int selector; // 240 for any number above 239
+    int selector; // last_variation_selector + 1 for any larger number
 };
 // A character that is no digit and no backslash, digits, ";" at the end.
 std::optional<VariationSuffix> variation_suffix(std::u32string_view text);

@@ -24,8 +24,6 @@ public:
     void write_text(ooxml::RunContainer container, CharsState& state, std::u32string_view text,
                     InlineMode mode = InlineMode::normal) const;
 
-    const InlineContext& context() const { return context_; }
-
 private:
     InlineContext context_;
 };
