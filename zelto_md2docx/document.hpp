@@ -4,6 +4,7 @@
 #include "zelto_md2docx/md_line.hpp"
 #include "zelto_md2docx/paragraph.hpp"
 
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -20,7 +21,7 @@ public:
 
     std::vector<MdLine> md_lines;
     std::vector<RawParagraph> raw_paragraphs;
-    std::vector<Paragraph> paragraphs;
+    std::vector<std::unique_ptr<Paragraph>> paragraphs;
 };
 
 } // namespace zelto::md2docx

@@ -17,7 +17,10 @@ Md2Docx::Md2Docx(const std::string& md_file, const Options* options)
 
 void Md2Docx::make_docx()
 {
-    doc.paragraphs = get_paragraphs(doc.raw_paragraphs);
+    ctx.footnote_numbers = {};
+    paragraph_ctx = std::make_unique<ParagraphContext>(ctx.frm, ctx.footnote_numbers);
+    doc.paragraphs = get_paragraphs(doc.raw_paragraphs, *paragraph_ctx);
+    modify_paragraphs(doc.paragraphs, ctx.frm);
 }
 
 int Md2Docx::save(const std::string& docx_file)
@@ -25,13 +28,12 @@ int Md2Docx::save(const std::string& docx_file)
     make_docx();
     io.ms_doc = IO::get_ms_doc(ctx.frm);
     write_property(*io.ms_doc, ctx.frm, ctx.start_seconds());
-    ctx.footnote_numbers = {};
-    write_document(*io.ms_doc, doc.paragraphs, ctx.frm, ctx.footnote_numbers);
+    write_document(*io.ms_doc, doc.paragraphs, *paragraph_ctx);
     const int status = io.set_docx_file(docx_file);
     if (status == 0)
         io.save_docx_file();
-    for (const Paragraph& paragraph : doc.paragraphs)
-        paragraph.print_warning_messages();
+    for (const auto& paragraph : doc.paragraphs)
+        paragraph->print_warning_messages();
     return status;
 }
 

@@ -12,6 +12,7 @@
 #include "zelto_md2docx/io.hpp"
 #include "zelto_md2docx/options.hpp"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -86,6 +87,7 @@ private:
     ConversionContext ctx;
     IO io;
     Document doc;
+    std::unique_ptr<ParagraphContext> paragraph_ctx;
 };
 
 } // namespace zelto::md2docx

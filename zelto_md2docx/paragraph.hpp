@@ -1,42 +1,109 @@
 #pragma once
-// Raw paragraphs (groups of lines between empty lines) and the paragraphs
-// made of them. For now every group is one plain paragraph of its text.
+// Paragraph objects: one class per kind, made from raw paragraphs in document
+// order, each settling its numbers, spacing and texts from the state that the
+// paragraphs before it left.
 
-#include "common/ooxml/document.hpp"
-#include "zelto_md2docx/md_line.hpp"
+#include "zelto_md2docx/chars_state.hpp"
+#include "zelto_md2docx/inline_footnote_numbers.hpp"
+#include "zelto_md2docx/numbering.hpp"
+#include "zelto_md2docx/paragraph_lengths.hpp"
+#include "zelto_md2docx/raw_paragraph.hpp"
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+namespace zelto::ooxml {
+class Document;
+struct ParagraphProperties;
+} // namespace zelto::ooxml
+
 namespace zelto::md2docx {
 
-class CharsState;
-class FootnoteNumbers;
 class Form;
 
-struct RawParagraph {
-    std::vector<MdLine> md_lines;
+// What one conversion carries from paragraph to paragraph.
+struct ParagraphContext {
+    ParagraphContext(const Form& form, FootnoteNumbers& footnote_numbers)
+        : form(form), footnote_numbers(footnote_numbers), bridge_chars_state(form)
+    {
+    }
+
+    const Form& form;
+    FootnoteNumbers& footnote_numbers;
+    Numbering numbering;
+    int paragraph_count = 0;
+    int bridge_head_depth = 0;
+    int bridge_tail_depth = 0;
+    CharsState bridge_chars_state;
 };
 
-struct Paragraph {
-    std::vector<MdLine> md_lines;
-    std::u32string text_to_write;
+class Paragraph : public RawParagraph {
+public:
+    // The paragraph object of the raw paragraph's kind, settled in the context.
+    static std::unique_ptr<Paragraph> make(RawParagraph raw, ParagraphContext& context);
+    virtual ~Paragraph() = default;
 
-    // Writes the text with its markers; `bridge` is the character state
-    // carried from the paragraph before to the next.
-    void write_paragraph(ooxml::Document& ms_doc, const Form& frm, FootnoteNumbers& footnote_numbers,
-                         CharsState& bridge);
+    // Writes the paragraph into the document; the context's bridge state
+    // follows the characters written.
+    virtual void write_paragraph(ooxml::Document& document, ParagraphContext& context);
     void print_warning_messages() const;
+    // The warnings go to the first line of the paragraph.
+    MdLine& first_line() { return md_lines.front(); }
+
+    int paragraph_number = 0;
+    int head_section_depth = 0;
+    int tail_section_depth = 0;
+    int proper_depth = 0;
+    std::u32string alignment; // "", "left", "center" or "right"
+    Lengths length_revi;
+    Lengths length_conf;
+    Lengths length_clas;
+    Lengths length_docx;
+    double char_spacing = 0.0;
+    std::u32string text_to_write;
+    std::u32string text_to_write_with_reviser;
+    std::optional<CharsState> beg_chars_state;
+    std::optional<CharsState> chars_state;
+    std::optional<CharsState> end_chars_state;
+
+protected:
+    explicit Paragraph(RawParagraph raw) : RawParagraph(std::move(raw)) {}
+
+    // The text the kind was recognised on.
+    std::u32string_view examined_text() const;
+
+    virtual void get_section_depths(const ParagraphContext& context);
+    virtual void get_proper_depth() {}
+    virtual void get_alignment() {}
+    virtual void check_format();
+    virtual void edit_data(ParagraphContext& context);
+    virtual void get_text_to_write();
+    // Whether the paragraph is written justified (both edges).
+    virtual bool is_justified() const { return false; }
+    virtual std::u32string style_name() const { return U"zelto"; }
+
+    // The paragraph's frame: spacing, indents and line spacing (warnings on the first line).
+    ooxml::ParagraphProperties get_ms_par(const Form& form);
+
+private:
+    void build(ParagraphContext& context);
+    void apply_revisers(ParagraphContext& context);
+    void get_lengths(const ParagraphContext& context);
+    MdLine* line_of_reviser(std::u32string_view reviser);
 };
 
-// Groups the lines at empty lines; runs of empty lines make no paragraph.
-std::vector<RawParagraph> get_raw_paragraphs(std::vector<MdLine> md_lines);
+// The paragraph objects of the raw paragraphs, in order; empty and blank
+// ones make none and pass their markers on.
+std::vector<std::unique_ptr<Paragraph>> get_paragraphs(std::vector<RawParagraph> raw_paragraphs,
+                                                       ParagraphContext& context);
 
-// One paragraph per raw paragraph that has text, its lines' texts run on.
-std::vector<Paragraph> get_paragraphs(const std::vector<RawParagraph>& raw_paragraphs);
+// Moves spacing between neighbours.
+void modify_paragraphs(std::vector<std::unique_ptr<Paragraph>>& paragraphs, const Form& form);
 
 // Writes the paragraphs into the body, in order.
-void write_document(ooxml::Document& ms_doc, std::vector<Paragraph>& paragraphs, const Form& frm,
-                    FootnoteNumbers& footnote_numbers);
+void write_document(ooxml::Document& document, std::vector<std::unique_ptr<Paragraph>>& paragraphs,
+                    ParagraphContext& context);
 
 } // namespace zelto::md2docx

@@ -35,14 +35,14 @@ std::vector<std::pair<std::string, std::string>> parts_without_times(const Md2Do
     return parts;
 }
 
-TEST(Md2Docx, WritesEachGroupOfLinesAsOneParagraph)
+TEST(Md2Docx, WritesTheParagraphsOfTheBody)
 {
     TempDir dir;
     write_file(dir / "a.md", "<!-- 書題名: 契約書 -->\n\n# 題\n\n第１条　一行目\n二行目\n\n\n\n第２条<!-- 注 -->\n");
     MessageCapture capture;
     Md2Docx converter(dir / "a.md");
     EXPECT_EQ(converter.save(""), 0);
-    EXPECT_EQ(body_texts(converter), (std::vector<std::u32string>{U"# 題", U"第１条　一行目二行目", U"第２条"}));
+    EXPECT_EQ(body_texts(converter), (std::vector<std::u32string>{U"題", U"第１条　一行目二行目", U"第２条"}));
     EXPECT_EQ(converter.files().docx_file, dir / "a.docx");
     EXPECT_EQ(converter.get_document_title(), U"契約書");
     EXPECT_EQ(capture.text(), "");
