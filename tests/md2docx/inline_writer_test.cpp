@@ -239,8 +239,8 @@ TEST(InlineWriter, DeepScriptsAreWrittenWithoutExhaustingTheStack)
     }());
 }
 
-// Any mixture of marker characters is read without failing, and the
-// characters that are no marker come out in their order.
+// Any mixture of marker characters is read without failing; text without
+// markers comes out as it is.
 TEST(InlineWriter, AnyMixtureOfMarkerCharacters)
 {
     const std::u32string alphabet = U"*/^-<>+~[|]_{}`@\\;!()n1ａ葛①\n ";
