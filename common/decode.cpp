@@ -82,6 +82,8 @@ std::optional<std::u32string> decode_as(std::string_view bytes, std::string_view
     for (int32_t i = 0; i < length;) {
         UChar32 c;
         U16_NEXT(units.data(), i, length, c);
+        if (U_IS_SURROGATE(c))
+            return std::nullopt; // never let a lone surrogate into the text
         text.push_back(static_cast<char32_t>(c));
     }
     return text;

@@ -49,7 +49,7 @@ Regex::Regex(std::u32string_view pattern, bool caseless) : code_(std::make_uniqu
 {
     int error = 0;
     PCRE2_SIZE offset = 0;
-    uint32_t options = PCRE2_UTF | PCRE2_UCP | PCRE2_MATCH_INVALID_UTF;
+    uint32_t options = PCRE2_UTF | PCRE2_UCP;
     if (caseless)
         options |= PCRE2_CASELESS;
     code_->code = pcre2_compile(as_pcre(pattern), pattern.size(), options, &error, &offset, nullptr);
@@ -71,7 +71,10 @@ std::optional<Match> Regex::run(std::u32string_view subject, size_t pos, unsigne
     if (pos > subject.size())
         return std::nullopt;
     pcre2_match_data* data = match_data_for(code_->code);
-    int rc = pcre2_match(code_->code, as_pcre(subject), subject.size(), pos, options, data, nullptr);
+    // Subjects are valid by construction; checking the whole subject on every
+    // call would make matching at many positions of a long text quadratic.
+    int rc = pcre2_match(code_->code, as_pcre(subject), subject.size(), pos, options | PCRE2_NO_UTF_CHECK, data,
+                         nullptr);
     if (rc == PCRE2_ERROR_NOMATCH)
         return std::nullopt;
     if (rc < 0) {

@@ -1,7 +1,9 @@
 #pragma once
 // The one wrapper over PCRE2 (32-bit code units, UTF and Unicode properties),
 // so patterns run on std::u32string directly. \s, \w and \d are Unicode-aware;
-// a pattern that means ASCII digits says [0-9].
+// a pattern that means ASCII digits says [0-9]. Subjects must be valid
+// UTF-32 (no surrogates, nothing beyond U+10FFFF), as every text made by
+// utf.hpp and decode.hpp is.
 
 #include <cstddef>
 #include <memory>

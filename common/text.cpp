@@ -38,4 +38,19 @@ std::u32string_view strip_white_space(std::u32string_view text)
     return text;
 }
 
+std::u32string normalise_line_ends(std::u32string_view text)
+{
+    if (text.starts_with(U'\uFEFF'))
+        text.remove_prefix(1);
+    std::u32string lf;
+    lf.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != U'\r')
+            lf.push_back(text[i]);
+        else if (i + 1 == text.size() || text[i + 1] != U'\n')
+            lf.push_back(U'\n');
+    }
+    return lf;
+}
+
 } // namespace zelto::common

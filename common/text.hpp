@@ -16,4 +16,7 @@ size_t trailing_white_space(std::u32string_view text);
 
 std::u32string_view strip_white_space(std::u32string_view text);
 
+// Without a leading byte-order mark, and with every CR LF and lone CR a line feed.
+std::u32string normalise_line_ends(std::u32string_view text);
+
 } // namespace zelto::common

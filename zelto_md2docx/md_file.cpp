@@ -1,6 +1,7 @@
 #include "zelto_md2docx/md_file.hpp"
 
 #include "common/decode.hpp"
+#include "common/text.hpp"
 #include "zelto_md2docx/conversion_error.hpp"
 
 #include <cstdio>
@@ -50,16 +51,7 @@ MdFile::MdFile(std::string file_name, std::string bytes) : name(std::move(file_n
 
 std::u32string cleanse(std::u32string_view text)
 {
-    if (text.starts_with(U'\uFEFF'))
-        text.remove_prefix(1);
-    std::u32string lf;
-    lf.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != U'\r')
-            lf.push_back(text[i]);
-        else if (i + 1 == text.size() || text[i + 1] != U'\n')
-            lf.push_back(U'\n');
-    }
+    std::u32string lf = common::normalise_line_ends(text);
     if (!lf.starts_with(U"<!--"))
         return lf;
     size_t close = lf.find(U"-->", 4);

@@ -87,7 +87,9 @@ void File::set_up_from_file(const std::string& name)
         common::print_message("※ エラー: データを読みません（Markdownでないかも？）");
         throw DataError("failed to read data");
     }
-    set_up_from_text(std::move(decoded->text));
+    // Line ends and a byte-order mark as the converters read them, so that
+    // a file saved with CR LF still has empty lines between its paragraphs.
+    set_up_from_text(common::normalise_line_ends(decoded->text));
 }
 
 void File::set_up_from_text(std::u32string text)

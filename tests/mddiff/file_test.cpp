@@ -79,6 +79,14 @@ TEST_F(FileReading, ReadsUtf8AndShiftJis)
     EXPECT_EQ(sjis.file_text, U"甲は乙に対し、\n");
 }
 
+TEST_F(FileReading, LineEndsAndByteOrderMarkReadAsTheConvertersReadThem)
+{
+    const std::vector<std::u32string> expected{U"<!--\n文書式: 契約\n-->\n\n", U"甲\n\n", U"乙\n"};
+    for (const std::string bytes : {"<!--\r\n文書式: 契約\r\n-->\r\n\r\n甲\r\n\r\n乙\r\n",
+                                    "\xef\xbb\xbf<!--\n文書式: 契約\n-->\n\n甲\n\n乙\n", "<!--\r文書式: 契約\r-->\r\r甲\r\r乙\r"})
+        EXPECT_EQ(File(write("crlf.md", bytes)).raw_paragraphs, expected) << bytes.size();
+}
+
 TEST_F(FileReading, EmptyFileHasOnlyAnEmptyHead)
 {
     File file(write("empty.md", ""));
