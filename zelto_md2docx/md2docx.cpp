@@ -23,12 +23,18 @@ void Md2Docx::make_docx()
     modify_paragraphs(doc.paragraphs, ctx.frm);
 }
 
-int Md2Docx::save(const std::string& docx_file)
+const ooxml::Document& Md2Docx::build_docx()
 {
     make_docx();
     io.ms_doc = IO::get_ms_doc(ctx.frm);
     write_property(*io.ms_doc, ctx.frm, ctx.start_seconds());
     write_document(*io.ms_doc, doc.paragraphs, *paragraph_ctx);
+    return *io.ms_doc;
+}
+
+int Md2Docx::save(const std::string& docx_file)
+{
+    build_docx();
     const int status = io.set_docx_file(docx_file);
     if (status == 0)
         io.save_docx_file();

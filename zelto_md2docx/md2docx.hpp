@@ -26,6 +26,9 @@ public:
 
     // Makes the paragraph objects from the raw paragraphs.
     void make_docx();
+    // Makes the paragraph objects afresh and builds the Word document from
+    // them, in memory; `save` writes what this builds.
+    const ooxml::Document& build_docx();
     // Builds the document and writes it to `docx_file` (empty: named after
     // the input), then prints the line warnings. Returns 0, or the exit
     // status of a failed output check, in which case nothing was written.

@@ -1,0 +1,118 @@
+#!/bin/sh
+# Times zelto_md2docx against pandoc (-f commonmark_x -t docx) on generated
+# Japanese statute-like documents of about 1 MB (5,000 paragraphs) and 10 MB
+# (50,000 paragraphs), and prints the median elapsed time and the peak memory
+# of each, the speed ratio and the 10 MB / 1 MB ratio. Run by hand: the
+# figures depend on the machine and on its load.
+#
+# usage: bench/md2docx/run_bench.sh [--full] [BUILD_DIR]
+#   BUILD_DIR  a Release build (default: build/release, made by `make release`)
+#   --full     also time pandoc on the 10 MB document (some minutes)
+# REPEAT (default 5) and PANDOC_REPEAT (default 3) set the repetitions.
+set -eu
+
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+full=no
+if [ "${1:-}" = "--full" ]; then
+    full=yes
+    shift
+fi
+build=$(cd "${1:-$root/build/release}" && pwd)
+tool="$build/zelto_md2docx/zelto_md2docx"
+[ -x "$tool" ] || { echo "no $tool: run 'make release' (or build the target zelto_md2docx) first" >&2; exit 1; }
+repeat=${REPEAT:-5}
+pandoc_repeat=${PANDOC_REPEAT:-3}
+
+install_missing() {
+    if ! command -v pandoc >/dev/null 2>&1 || [ ! -x /usr/bin/time ]; then
+        sudo=""
+        [ "$(id -u)" -eq 0 ] || sudo="sudo"
+        $sudo apt-get update -qq
+        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends pandoc time
+    fi
+}
+install_missing
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Runs the command REPS times; prints "MEDIAN_SECONDS PEAK_KB" (peak: the
+# largest of the runs). The output file is removed before each run, so that
+# the converter neither keeps a backup nor refuses a newer output.
+time_runs() {
+    reps=$1
+    out=$2
+    shift 2
+    : > "$work/times"
+    peak=0
+    i=0
+    while [ "$i" -lt "$reps" ]; do
+        rm -f "$out" "$out~"
+        start=$(date +%s%N)
+        /usr/bin/time -v -o "$work/time.txt" "$@" > /dev/null 2> "$work/stderr.txt" || {
+            echo "failed: $*" >&2
+            cat "$work/stderr.txt" >&2
+            exit 1
+        }
+        end=$(date +%s%N)
+        echo $(((end - start) / 1000)) >> "$work/times"
+        kb=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$work/time.txt")
+        [ "$kb" -gt "$peak" ] && peak=$kb
+        i=$((i + 1))
+    done
+    median=$(sort -n "$work/times" | awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%.3f", m / 1e6 }')
+    runs=$(sort -n "$work/times" | awk '{ printf "%s%.3f", (NR > 1 ? " " : ""), $1 / 1e6 }')
+    echo "$median $peak $runs"
+}
+
+report() { # LABEL MEDIAN PEAK_KB RUNS...
+    label=$1
+    median=$2
+    peak=$3
+    shift 3
+    printf '  %-14s median %8.3f s   peak %5d MB   (runs: %s)\n' "$label" "$median" $((peak / 1024)) "$*"
+}
+
+python3 "$here/generate_document.py" "$work/doc1.md" 5000
+python3 "$here/generate_document.py" "$work/doc10.md" 50000
+size1=$(wc -c < "$work/doc1.md")
+size10=$(wc -c < "$work/doc10.md")
+
+echo "zelto_md2docx: $tool"
+echo "pandoc: $(pandoc --version | head -n 1)"
+echo
+echo "1 MB document ($size1 bytes, 5,000 paragraphs)"
+set -- $(time_runs "$repeat" "$work/doc1.docx" "$tool" "$work/doc1.md" "$work/doc1.docx")
+zelto1=$1
+zelto1_peak=$2
+shift 2
+report zelto_md2docx "$zelto1" "$zelto1_peak" "$@"
+set -- $(time_runs "$pandoc_repeat" "$work/pandoc1.docx" pandoc -f commonmark_x -t docx -o "$work/pandoc1.docx" "$work/doc1.md")
+pandoc1=$1
+shift 2
+report pandoc "$pandoc1" "$@"
+
+echo
+echo "10 MB document ($size10 bytes, 50,000 paragraphs)"
+set -- $(time_runs "$repeat" "$work/doc10.docx" "$tool" "$work/doc10.md" "$work/doc10.docx")
+zelto10=$1
+zelto10_peak=$2
+shift 2
+report zelto_md2docx "$zelto10" "$zelto10_peak" "$@"
+if [ "$full" = yes ]; then
+    set -- $(time_runs 1 "$work/pandoc10.docx" pandoc -f commonmark_x -t docx -o "$work/pandoc10.docx" "$work/doc10.md")
+    pandoc10=$1
+    shift 2
+    report pandoc "$pandoc10" "$@"
+fi
+
+echo
+awk -v z1="$zelto1" -v p1="$pandoc1" -v z10="$zelto10" -v m1="$zelto1_peak" -v m10="$zelto10_peak" 'BEGIN {
+    verdict = "met"
+    printf "1 MB time:               %.3f s          (target <= 0.10 s: %s)\n", z1, (z1 <= 0.10 ? "met" : "missed")
+    printf "pandoc / zelto_md2docx:  %.1f x           (target >= 10 x: %s)\n", p1 / z1, (p1 / z1 >= 10 ? "met" : "missed")
+    printf "1 MB peak memory:        %d MB            (target <= 50 MB: %s)\n", m1 / 1024, (m1 <= 50 * 1024 ? "met" : "missed")
+    printf "10 MB / 1 MB time:       %.1f x           (target <= 11 x: %s)\n", z10 / z1, (z10 / z1 <= 11 ? "met" : "missed")
+    printf "10 MB peak memory:       %d MB\n", m10 / 1024
+}'
