@@ -2,6 +2,7 @@
 
 #include "editor/command_line.hpp"
 #include "editor/config_folder.hpp"
+#include "editor/library_converters.hpp"
 #include "editor/qt_platform.hpp"
 #include "editor/zelto.hpp"
 
@@ -15,17 +16,6 @@
 namespace {
 
 using namespace zelto::editor;
-
-// The converters are linked into the editor when their libraries offer them;
-// until then every conversion reports that it is not available.
-class MissingConverters : public Converters {
-public:
-    ConversionResult markdown_to_word(const std::string&, const std::string&) override { return missing(); }
-    ConversionResult word_to_markdown(const std::string&, const std::string&) override { return missing(); }
-
-private:
-    static ConversionResult missing() { return {false, "※ エラー: 変換機能が組み込まれていません\n\n"}; }
-};
 
 std::vector<std::string> installed_font_families()
 {
@@ -55,7 +45,7 @@ int main(int argc, char** argv)
 
     QtDialogs dialogs;
     QtPrograms programs;
-    MissingConverters converters;
+    LibraryConverters converters;
     SystemClock clock;
 #if defined(Q_OS_WIN)
     std::string home = qEnvironmentVariable("APPDATA").toStdString();
