@@ -4,6 +4,7 @@
 #include "common/text.hpp"
 #include "common/unicode.hpp"
 #include "zelto_md2docx/form.hpp"
+#include "zelto_md2docx/paragraph_table.hpp"
 
 #include <algorithm>
 
@@ -64,6 +65,7 @@ std::unique_ptr<Paragraph> make_paragraph_of_kind(RawParagraph raw)
     case ParagraphKind::list: return std::make_unique<ParagraphList>(std::move(raw));
     case ParagraphKind::preformatted: return std::make_unique<ParagraphPreformatted>(std::move(raw));
     case ParagraphKind::alignment: return std::make_unique<ParagraphAlignment>(std::move(raw));
+    case ParagraphKind::table: return std::make_unique<ParagraphTable>(std::move(raw));
     case ParagraphKind::sentence: return std::make_unique<ParagraphSentence>(std::move(raw));
     default: return std::make_unique<ParagraphPlain>(std::move(raw));
     }
