@@ -13,6 +13,23 @@ std::u32string kind_name(HeadingKind kind)
 
 constexpr std::u32string_view chapter_units = U"編章節款目";
 
+// "の２", "の２の３": the branch levels 1 to `branch` of one depth's counters;
+// the last level counts one more, as a new branch of the current number.
+std::u32string branch_levels(const std::array<long long, BRANCHES>& counters, int branch,
+                             common::WarningTarget* line)
+{
+    std::u32string levels;
+    for (int level = 1; level <= branch; ++level) {
+        if (level >= BRANCHES) {
+            levels += U"の〓";
+            continue;
+        }
+        long long w = counters[static_cast<size_t>(level)] + 1 + (level == branch ? 1 : 0);
+        levels += U"の" + common::n2c_n_arab(w, line);
+    }
+    return levels;
+}
+
 } // namespace
 
 void Numbering::set_counter(HeadingKind kind, int depth, int branch, std::optional<long long> value,
@@ -54,15 +71,7 @@ std::u32string Numbering::chapter_head_string(int depth, int branch, common::War
     long long main = chapters[depth][0] + (branch == 0 ? 1 : 0);
     std::u32string head = U"第" + (branch_beyond ? U"〓" : common::n2c_n_arab(main, line)) +
                           std::u32string(1, chapter_units[static_cast<size_t>(depth)]);
-    for (int level = 1; level <= branch; ++level) {
-        if (level >= BRANCHES) {
-            head += U"の〓";
-            continue;
-        }
-        long long w = chapters[depth][level] + 1 + (level == branch ? 1 : 0);
-        head += U"の" + common::n2c_n_arab(w, line);
-    }
-    return head;
+    return head + branch_levels(chapters[static_cast<size_t>(depth)], branch, line);
 }
 
 std::u32string Numbering::section_head_string(int depth, int branch, std::u32string_view style,
@@ -86,15 +95,7 @@ std::u32string Numbering::section_head_string(int depth, int branch, std::u32str
     case 6: head = common::n2c_n_alph(v, line); break;
     default: head = common::n2c_p_alph(v, line); break;
     }
-    for (int level = 1; level <= branch; ++level) {
-        if (level >= BRANCHES) {
-            head += U"の〓";
-            continue;
-        }
-        long long w = sections[depth][level] + 1 + (level == branch ? 1 : 0);
-        head += U"の" + common::n2c_n_arab(w, line);
-    }
-    return head;
+    return head + branch_levels(sections[static_cast<size_t>(depth)], branch, line);
 }
 
 void Numbering::revise_list(int depth, long long value)
