@@ -87,6 +87,13 @@ protected:
     // The paragraph's frame: spacing, indents and line spacing (warnings on the first line).
     ooxml::ParagraphProperties get_ms_par(const Form& form);
 
+    // Kinds that do not read their text still pass their font markers on:
+    // the bridge state with the head markers applied, then the end of the
+    // paragraph with the tail markers, which becomes the bridge state.
+    CharsState state_after_head(const ParagraphContext& context);
+    void end_with_tail(CharsState state, ParagraphContext& context);
+    void pass_font_revisers(ParagraphContext& context) { end_with_tail(state_after_head(context), context); }
+
 private:
     void build(ParagraphContext& context);
     void apply_revisers(ParagraphContext& context);

@@ -4,6 +4,14 @@
 #include "common/text.hpp"
 #include "common/unicode.hpp"
 #include "zelto_md2docx/form.hpp"
+#include "zelto_md2docx/paragraph_alignment.hpp"
+#include "zelto_md2docx/paragraph_footnotes.hpp"
+#include "zelto_md2docx/paragraph_horizontal_line.hpp"
+#include "zelto_md2docx/paragraph_image.hpp"
+#include "zelto_md2docx/paragraph_multicolumns.hpp"
+#include "zelto_md2docx/paragraph_pagebreak.hpp"
+#include "zelto_md2docx/paragraph_preformatted.hpp"
+#include "zelto_md2docx/paragraph_remarks.hpp"
 #include "zelto_md2docx/paragraph_table.hpp"
 
 #include <algorithm>
@@ -66,6 +74,13 @@ std::unique_ptr<Paragraph> make_paragraph_of_kind(RawParagraph raw)
     case ParagraphKind::preformatted: return std::make_unique<ParagraphPreformatted>(std::move(raw));
     case ParagraphKind::alignment: return std::make_unique<ParagraphAlignment>(std::move(raw));
     case ParagraphKind::table: return std::make_unique<ParagraphTable>(std::move(raw));
+    case ParagraphKind::image: return std::make_unique<ParagraphImage>(std::move(raw));
+    case ParagraphKind::multicolumns: return std::make_unique<ParagraphMultiColumns>(std::move(raw));
+    case ParagraphKind::pagebreak: return std::make_unique<ParagraphPagebreak>(std::move(raw));
+    case ParagraphKind::horizontalline: return std::make_unique<ParagraphHorizontalLine>(std::move(raw));
+    case ParagraphKind::breakdown: return std::make_unique<ParagraphBreakdown>(std::move(raw));
+    case ParagraphKind::remarks: return std::make_unique<ParagraphRemarks>(std::move(raw));
+    case ParagraphKind::footnotes: return std::make_unique<ParagraphFootnotes>(std::move(raw));
     case ParagraphKind::sentence: return std::make_unique<ParagraphSentence>(std::move(raw));
     default: return std::make_unique<ParagraphPlain>(std::move(raw));
     }
@@ -204,21 +219,6 @@ void ParagraphSentence::get_section_depths(const ParagraphContext& context)
 bool ParagraphSentence::is_justified() const
 {
     return text_to_write.find(U"<br>") == std::u32string::npos;
-}
-
-void ParagraphPreformatted::get_section_depths(const ParagraphContext& context)
-{
-    head_section_depth = tail_section_depth = context.bridge_tail_depth;
-}
-
-void ParagraphAlignment::get_alignment()
-{
-    static const common::Regex opens(U":\\s[\\s\\S]*");
-    static const common::Regex closes(U"[\\s\\S]*\\s:");
-    std::u32string_view text = examined_text();
-    bool left = opens.full_match(text).has_value();
-    bool right = closes.full_match(text).has_value();
-    alignment = left && right ? U"center" : left ? U"left" : right ? U"right" : U"";
 }
 
 } // namespace zelto::md2docx

@@ -1,6 +1,6 @@
 #pragma once
-// The paragraph kinds. Kinds whose own writing is still to come are written
-// as ordinary paragraphs of their text.
+// The paragraph kinds: headings, lists, sentences and breakdowns here, the
+// others in their own files.
 
 #include "zelto_md2docx/numbering.hpp"
 #include "zelto_md2docx/paragraph.hpp"
@@ -70,25 +70,14 @@ protected:
     bool is_justified() const override;
 };
 
-class ParagraphPreformatted : public Paragraph {
+// "Wow! Great!": written as an ordinary paragraph, at depth 0 and not justified.
+class ParagraphBreakdown : public Paragraph {
 public:
-    explicit ParagraphPreformatted(RawParagraph raw) : Paragraph(std::move(raw)) {}
-
-protected:
-    void get_section_depths(const ParagraphContext& context) override;
-    std::u32string style_name() const override { return U"zelto-g"; }
+    explicit ParagraphBreakdown(RawParagraph raw) : Paragraph(std::move(raw)) {}
 };
 
-class ParagraphAlignment : public Paragraph {
-public:
-    explicit ParagraphAlignment(RawParagraph raw) : Paragraph(std::move(raw)) {}
-
-protected:
-    void get_alignment() override;
-};
-
-// Kinds written as ordinary paragraphs at depth 0 for now: breakdown,
-// table, image, math, multicolumns, page break, horizontal line, remarks, footnotes.
+// Kinds whose own writing is still to come (math), written as plain
+// paragraphs of their text.
 class ParagraphPlain : public Paragraph {
 public:
     explicit ParagraphPlain(RawParagraph raw) : Paragraph(std::move(raw)) {}

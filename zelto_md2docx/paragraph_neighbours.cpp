@@ -1,5 +1,6 @@
 #include "zelto_md2docx/form.hpp"
 #include "zelto_md2docx/paragraph.hpp"
+#include "zelto_md2docx/paragraph_pagebreak.hpp"
 
 #include <algorithm>
 
@@ -89,6 +90,7 @@ void modify_paragraphs(Paragraphs& paragraphs, const Form& form)
             p.paragraph_class == ParagraphKind::multicolumns)
             give_spacing_to_neighbours(paragraphs, i);
     }
+    attach_page_breaks(paragraphs);
 }
 
 } // namespace zelto::md2docx

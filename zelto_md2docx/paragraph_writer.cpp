@@ -2,6 +2,7 @@
 #include "zelto_md2docx/form.hpp"
 #include "zelto_md2docx/inline_writer.hpp"
 #include "zelto_md2docx/paragraph.hpp"
+#include "zelto_md2docx/paragraph_multicolumns.hpp"
 
 namespace zelto::md2docx {
 
@@ -49,11 +50,33 @@ void Paragraph::write_paragraph(ooxml::Document& document, ParagraphContext& con
     context.bridge_chars_state = state;
 }
 
+CharsState Paragraph::state_after_head(const ParagraphContext& context)
+{
+    beg_chars_state = context.bridge_chars_state;
+    CharsState state = context.bridge_chars_state;
+    state.apply_font_decorators(head_font_revisers);
+    return state;
+}
+
+void Paragraph::end_with_tail(CharsState state, ParagraphContext& context)
+{
+    state.apply_font_decorators(tail_font_revisers);
+    chars_state = state;
+    end_chars_state = state;
+    context.bridge_chars_state = state;
+}
+
 void write_document(ooxml::Document& document, std::vector<std::unique_ptr<Paragraph>>& paragraphs,
                     ParagraphContext& context)
 {
-    for (auto& paragraph : paragraphs)
+    bool columns = false;
+    for (auto& paragraph : paragraphs) {
         paragraph->write_paragraph(document, context);
+        columns = columns || paragraph->paragraph_class == ParagraphKind::multicolumns;
+    }
+    // The last column layout reaches to the end of the document.
+    if (columns)
+        close_column_section(document);
 }
 
 } // namespace zelto::md2docx
