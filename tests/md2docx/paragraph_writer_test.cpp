@@ -1,0 +1,98 @@
+#include "lines_of.hpp"
+#include "package_text.hpp"
+#include "zelto_md2docx/form.hpp"
+#include "zelto_md2docx/paragraph.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace zelto::md2docx;
+
+namespace {
+
+struct Written {
+    Form form;
+    FootnoteNumbers footnotes;
+    zelto::ooxml::Document document;
+    std::vector<std::unique_ptr<Paragraph>> paragraphs;
+};
+
+std::unique_ptr<Written> write(std::u32string_view text)
+{
+    auto written = std::make_unique<Written>();
+    ParagraphContext context(written->form, written->footnotes);
+    written->paragraphs = get_paragraphs(get_raw_paragraphs(lines_of(text)), context);
+    modify_paragraphs(written->paragraphs, written->form);
+    write_document(written->document, written->paragraphs, context);
+    return written;
+}
+
+std::vector<const zelto::ooxml::Paragraph*> body(const Written& written)
+{
+    return paragraphs_of(const_cast<zelto::ooxml::Document&>(written.document).body());
+}
+
+// Whether any run below the element is bold.
+bool has_bold_run(const zelto::ooxml::Element& element)
+{
+    if (element.name() == "w:b")
+        return true;
+    for (const auto* child : element.children())
+        if (has_bold_run(*child))
+            return true;
+    return false;
+}
+
+TEST(ParagraphWriter, FramesAlignmentAndStyle)
+{
+    auto written = write(U"# 題\n\n前文\n\nv=1\n本文です。\n\n: 右 :\n\n```\ncode\n```\n\nWow! Great!\n");
+    auto paragraphs = body(*written);
+    ASSERT_EQ(paragraphs.size(), 6u);
+    const auto& title = paragraphs[0]->properties();
+    EXPECT_EQ(title.alignment, zelto::ooxml::Alignment::center);
+    paragraphs.erase(paragraphs.begin());
+    const auto& sentence = paragraphs[1]->properties();
+    EXPECT_EQ(sentence.style, U"zelto");
+    EXPECT_EQ(sentence.alignment, zelto::ooxml::Alignment::both);
+    EXPECT_EQ(sentence.space_before, zelto::ooxml::Length::points(25.68));
+    EXPECT_EQ(sentence.widow_control, false);
+    EXPECT_EQ(sentence.auto_space_de, false);
+    ASSERT_TRUE(sentence.line_spacing);
+    EXPECT_EQ(sentence.line_spacing->value(), zelto::ooxml::Length::points(25.68).twips());
+    EXPECT_EQ(paragraphs[2]->properties().alignment, zelto::ooxml::Alignment::center);
+    EXPECT_EQ(paragraphs[2]->properties().word_wrap, false);
+    EXPECT_EQ(paragraphs[3]->properties().style, U"zelto-g");
+    EXPECT_FALSE(paragraphs[4]->properties().alignment); // a breakdown is not justified
+}
+
+TEST(ParagraphWriter, OpenMarkerCarriesIntoLaterParagraphs)
+{
+    auto written = write(U"**\n\n一\n\n二\n");
+    auto paragraphs = body(*written);
+    ASSERT_EQ(paragraphs.size(), 2u);
+    EXPECT_TRUE(has_bold_run(paragraphs[0]->content()));
+    EXPECT_TRUE(has_bold_run(paragraphs[1]->content()));
+    EXPECT_EQ(element_text(paragraphs[1]->content()), U"二");
+}
+
+TEST(ParagraphWriter, FrameWarningsGoToTheFirstLine)
+{
+    auto written = write(U"v=-1\nX=-0.6\n本文\n");
+    ASSERT_EQ(written->paragraphs.size(), 1u);
+    const auto& lines = written->paragraphs[0]->md_lines;
+    EXPECT_EQ(lines[0].warning_messages,
+              (std::vector<std::u32string>{U"※ 警告: 段落前の余白「v」の値が小さすぎます",
+                                           U"※ 警告: 行間隔「X」の値が少なすぎます"}));
+    auto paragraphs = body(*written);
+    EXPECT_EQ(paragraphs[0]->properties().space_before, zelto::ooxml::Length::points(0));
+    EXPECT_EQ(paragraphs[0]->properties().line_spacing->value(), zelto::ooxml::Length::points(12).twips());
+}
+
+TEST(ParagraphWriter, NegativeSpaceAfterATableIsNamedAsSpaceAfter)
+{
+    auto written = write(U"上\n\nV=-1\n|a|b|\n\n下\n");
+    ASSERT_EQ(written->paragraphs.size(), 3u);
+    EXPECT_EQ(written->paragraphs[1]->md_lines[0].warning_messages,
+              (std::vector<std::u32string>{U"※ 警告: 段落後の余白「V」の値が小さすぎます"}));
+}
+
+} // namespace
