@@ -93,4 +93,29 @@ TEST(Validity, EveryFormSettingAtOnce)
     expect_valid(dir, docx);
 }
 
+TEST(Validity, EveryParagraphKind)
+{
+    TempDir dir;
+    // 4 x 2 red pixels.
+    write_file(dir / "map.png",
+               std::string("\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x04\x00\x00\x00"
+                           "\x02\x08\x02\x00\x00\x00\xf0\xca\xea\x34\x00\x00\x00\x10\x49\x44\x41\x54\x78\x9c\x63\xf8"
+                           "\xcf\xc0\x00\x47\x0c\xc8\x1c\x00\x6f\xaa\x07\xf9\x80\xdc\x00\x28\x00\x00\x00\x00\x49\x45"
+                           "\x4e\x44\xae\x42\x60\x82",
+                           73));
+    const std::string map = dir / "map.png";
+    zelto::md2docx::Options options;
+    options.header_string = U"見本 :";
+    options.line_number = true;
+    const std::string docx = convert(dir,
+                                     "# 見本\n\n本文[^1]です。\n\n\"\" 備考です。\n\n"
+                                     "![地図:4x2](" + map + " \"案内図\") ![無い](" + dir / "missing.png" + ")\n\n"
+                                     ": 左\n\n右 :\n\n: 中 :\n\n```例\ncode\n```\n\n-----\n\n"
+                                     "|----|--|\n\n二段組みの文章です。\n\n<pgbr>\n\n改ページ後です。\n\n<Pgbr>\n\n"
+                                     "|-|\n\n|表|\n\nWow! Great!\n\n\\[x^2\\]\n\n[^1]: 注です。\n",
+                                     &options);
+    expect_valid(dir, docx);
+    expect_rendered(dir, docx, "二段組み");
+}
+
 } // namespace
