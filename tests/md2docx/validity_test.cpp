@@ -93,6 +93,22 @@ TEST(Validity, EveryFormSettingAtOnce)
     expect_valid(dir, docx);
 }
 
+TEST(Validity, Tables)
+{
+    TempDir dir;
+    const std::string docx = convert(dir,
+                                     "前文\n\n"
+                                     "|品名|数量|単価|\n|:----|:--:|-----:|\n|りんご|3|120円|\n"
+                                     "|: みかん :|12|80円|--:\n|**ぶどう|1**|1,200円|\n\n"
+                                     "間\n\n"
+                                     ": |:------^|--------=| :\n|左|二重線|^\n|長い文を<br>改行|右 :|=\n|a\\|b||\n\n"
+                                     "X=-0.6\n<=-2\n|字下げ|->削除<-|\n\n"
+                                     "|||\n",
+                                     nullptr);
+    expect_valid(dir, docx);
+    expect_rendered(dir, docx, "1,200");
+}
+
 TEST(Validity, EveryParagraphKind)
 {
     TempDir dir;
