@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 namespace zelto::common {
@@ -12,6 +13,16 @@ double round_half_even(double value, int digits)
 {
     if (!std::isfinite(value))
         return value;
+    // Most values are already exact at that many decimals (sizes, twips):
+    // when scaling them is exact and gives a whole number, they stay.
+    static constexpr double powers_of_ten[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
+                                               1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (digits >= 0 && digits < static_cast<int>(std::size(powers_of_ten))) {
+        const double scale = powers_of_ten[digits];
+        const double scaled = value * scale;
+        if (scaled == std::trunc(scaled) && std::fma(value, scale, -scaled) == 0.0)
+            return value;
+    }
     if (digits >= 0) {
         // printf rounds the exact binary value half to even, so reading its
         // text back gives the correctly rounded double.

@@ -56,6 +56,12 @@ std::string to_utf8(std::u32string_view text)
 {
     std::string out;
     out.reserve(text.size());
+    append_utf8(out, text);
+    return out;
+}
+
+void append_utf8(std::string& out, std::u32string_view text)
+{
     for (char32_t c : text) {
         if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
             c = 0xFFFD;
@@ -75,7 +81,6 @@ std::string to_utf8(std::u32string_view text)
             out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
         }
     }
-    return out;
 }
 
 } // namespace zelto::common

@@ -17,5 +17,7 @@ std::u32string to_u32(std::string_view utf8);
 
 // Code points that UTF-8 cannot carry (surrogates, beyond U+10FFFF) become U+FFFD.
 std::string to_utf8(std::u32string_view text);
+// The same, appended to `out`.
+void append_utf8(std::string& out, std::u32string_view text);
 
 } // namespace zelto::common

@@ -63,8 +63,21 @@ const std::vector<std::u32string>& font_decorator_patterns()
     return decorators().patterns;
 }
 
+namespace {
+
+// Every marker begins with one of these; other text needs no regex.
+bool may_begin_decorator(std::u32string_view text, size_t pos)
+{
+    static constexpr std::u32string_view first_characters = U"*/^-<+>~[|_`@";
+    return pos < text.size() && first_characters.find(text[pos]) != std::u32string_view::npos;
+}
+
+} // namespace
+
 size_t match_font_decorator_at(std::u32string_view text, size_t pos)
 {
+    if (!may_begin_decorator(text, pos))
+        return 0;
     for (const auto& regex : decorators().regexes)
         if (auto match = regex.match_at(text, pos))
             return match->end() - match->begin();
@@ -73,6 +86,8 @@ size_t match_font_decorator_at(std::u32string_view text, size_t pos)
 
 bool is_font_decorator(std::u32string_view text)
 {
+    if (!may_begin_decorator(text, 0))
+        return false;
     for (const auto& regex : decorators().regexes)
         if (regex.full_match(text))
             return true;

@@ -28,6 +28,7 @@ private:
     static constexpr char32_t end_mark = 0x110000;
 
     bool must_grow(char32_t next) const;
+    bool may_end_construct(char32_t c) const;
     // Whether the pending text, which opens a script, ends with the "}"
     // that balances its braces.
     bool closes_script() const;

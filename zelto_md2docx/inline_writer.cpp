@@ -103,9 +103,18 @@ bool InlineReader::closes_script() const
     return script_.depth == 0;
 }
 
+// Whether a construct may end with this character: every construct the
+// tests look for does, so other characters need no test.
+bool InlineReader::may_end_construct(char32_t c) const
+{
+    static constexpr std::u32string_view last_characters = U"*~|]`/_-+<>@;^[{})";
+    return last_characters.find(c) != std::u32string_view::npos || is_forced_full_width(c) ||
+           (mode_ == InlineMode::footer && (c == U'n' || c == U'N' || c == U'M'));
+}
+
 bool InlineReader::test(char32_t next)
 {
-    if (pending_.empty())
+    if (pending_.empty() || !may_end_construct(pending_.back()))
         return false;
     // The tests may change the pending text in any way.
     script_ = {};

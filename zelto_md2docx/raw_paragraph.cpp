@@ -121,8 +121,16 @@ std::u32string without_spans(std::u32string_view text, std::u32string_view open,
                              std::u32string_view other_open, std::u32string_view other_close)
 {
     std::u32string out;
+    out.reserve(text.size());
     bool inside = false;
     for (size_t i = 0; i < text.size();) {
+        const char32_t c = text[i];
+        if (c != open[0] && c != close[0] && c != other_open[0] && c != other_close[0]) {
+            if (!inside)
+                out += c;
+            ++i;
+            continue;
+        }
         std::u32string_view rest = text.substr(i);
         bool unescaped = common::is_unescaped(text, i);
         if (unescaped && !inside && rest.starts_with(open)) {

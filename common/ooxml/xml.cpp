@@ -52,13 +52,13 @@ std::u32string xml_text(std::u32string_view text)
 
 Element& Element::set_attribute(std::string_view name, std::u32string_view raw_value)
 {
-    const std::u32string value = xml_text(raw_value);
+    std::u32string value = xml_text(raw_value);
     auto found = std::find_if(attributes_.begin(), attributes_.end(),
                               [&](const auto& a) { return a.first == name; });
     if (found != attributes_.end()) {
-        found->second = value;
+        found->second = std::move(value);
     } else {
-        attributes_.emplace_back(std::string(name), std::u32string(value));
+        attributes_.emplace_back(std::string(name), std::move(value));
     }
     return *this;
 }
@@ -126,37 +126,43 @@ std::u32string Element::text() const
 
 namespace {
 
+void write_attribute(std::string& out, std::string_view name, std::u32string_view value)
+{
+    out += ' ';
+    out += name;
+    out += "=\"";
+    append_escaped(out, value, true);
+    out += '"';
+}
+
 // Tracked changes need identifiers unique within the document and an author;
 // style references are made by name and written as the style's id.
-std::vector<std::pair<std::string, std::u32string>> attributes_to_write(
-    const Element& element, WriteContext* context)
+void write_attributes(std::string& out, const Element& element, WriteContext* context)
 {
-    auto attributes = element.attributes();
-    if (!context) {
-        return attributes;
-    }
     const std::string& name = element.name();
-    if (name == "w:ins" || name == "w:del") {
-        std::vector<std::pair<std::string, std::u32string>> result;
-        result.emplace_back("w:id", common::to_u32(std::to_string(context->next_change_id++)));
+    if (context && (name == "w:ins" || name == "w:del")) {
+        write_attribute(out, "w:id", common::to_u32(std::to_string(context->next_change_id++)));
         const std::u32string* author = element.attribute("w:author");
-        result.emplace_back("w:author", author ? *author : context->author);
-        for (auto& attribute : attributes) {
-            if (attribute.first != "w:id" && attribute.first != "w:author") {
-                result.push_back(std::move(attribute));
+        write_attribute(out, "w:author", author ? *author : context->author);
+        for (const auto& [key, value] : element.attributes()) {
+            if (key != "w:id" && key != "w:author") {
+                write_attribute(out, key, value);
             }
         }
-        return result;
+        return;
     }
-    if ((name == "w:pStyle" || name == "w:rStyle" || name == "w:tblStyle") && context->style_ids) {
-        for (auto& [key, value] : attributes) {
+    const bool names_style =
+        context && context->style_ids && (name == "w:pStyle" || name == "w:rStyle" || name == "w:tblStyle");
+    for (const auto& [key, value] : element.attributes()) {
+        if (names_style && key == "w:val") {
             auto found = context->style_ids->find(value);
-            if (key == "w:val" && found != context->style_ids->end()) {
-                value = found->second;
+            if (found != context->style_ids->end()) {
+                write_attribute(out, key, found->second);
+                continue;
             }
         }
+        write_attribute(out, key, value);
     }
-    return attributes;
 }
 
 } // namespace
@@ -165,13 +171,7 @@ void write_element(std::string& out, const Element& element, WriteContext* conte
 {
     out += '<';
     out += element.name();
-    for (const auto& [name, value] : attributes_to_write(element, context)) {
-        out += ' ';
-        out += name;
-        out += "=\"";
-        append_escaped(out, value, true);
-        out += '"';
-    }
+    write_attributes(out, element, context);
     if (element.nodes().empty()) {
         out += "/>";
         return;
@@ -203,21 +203,20 @@ std::string Element::to_string() const
 
 void append_escaped(std::string& out, std::u32string_view text, bool in_attribute)
 {
-    for (char c : common::to_utf8(text)) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"':
-            if (in_attribute) {
-                out += "&quot;";
-            } else {
-                out += c;
-            }
-            break;
-        default: out += c;
+    std::size_t plain = 0; // start of the text not yet written
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char* entity = text[i] == U'&'                  ? "&amp;"
+                             : text[i] == U'<'                ? "&lt;"
+                             : text[i] == U'>'                ? "&gt;"
+                             : text[i] == U'"' && in_attribute ? "&quot;"
+                                                               : nullptr;
+        if (entity) {
+            common::append_utf8(out, text.substr(plain, i - plain));
+            out += entity;
+            plain = i + 1;
         }
     }
+    common::append_utf8(out, text.substr(plain));
 }
 
 } // namespace zelto::ooxml
