@@ -64,12 +64,10 @@ void ParagraphTable::edit_data(ParagraphContext&)
 
 void ParagraphTable::write_paragraph(ooxml::Document& document, ParagraphContext& context)
 {
-    beg_chars_state = context.bridge_chars_state;
-    CharsState state = context.bridge_chars_state;
-    state.char_spacing = char_spacing;
+    CharsState state = state_after_head(context);
     if (table_.rows.empty())
-        return;
-    state.apply_font_decorators(head_font_revisers);
+        return; // the bridge state stays as it is
+    state.char_spacing = char_spacing;
     const double size = state.font_size * state.font_scale;
 
     ooxml::Table& table = document.body().add_table(table_.rows.size(), table_.columns.size());
@@ -107,10 +105,7 @@ void ParagraphTable::write_paragraph(ooxml::Document& document, ParagraphContext
         }
     }
 
-    state.apply_font_decorators(tail_font_revisers);
-    chars_state = state;
-    end_chars_state = state;
-    context.bridge_chars_state = state;
+    end_with_tail(std::move(state), context);
 }
 
 } // namespace zelto::md2docx
