@@ -112,10 +112,15 @@ int get_ideal_width(std::u32string_view text)
 std::u32string concatenate_text(std::u32string_view first, std::u32string_view second)
 {
     std::u32string out(first);
-    if (!first.empty() && !second.empty() && joins_with_blank(first.back()) && joins_with_blank(second.front()))
-        out += U' ';
-    out += second;
+    append_text(out, second);
     return out;
+}
+
+void append_text(std::u32string& first, std::u32string_view second)
+{
+    if (!first.empty() && !second.empty() && joins_with_blank(first.back()) && joins_with_blank(second.front()))
+        first += U' ';
+    first += second;
 }
 
 } // namespace zelto::common

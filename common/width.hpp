@@ -30,5 +30,7 @@ bool is_full_width_symbol(char32_t c);
 // Joins two texts, with a blank where both sides are Latin word characters,
 // so Japanese lines run on without a gap and Latin words keep their space.
 std::u32string concatenate_text(std::u32string_view first, std::u32string_view second);
+// The same, appending to `first` in place (joining many lines stays linear).
+void append_text(std::u32string& first, std::u32string_view second);
 
 } // namespace zelto::common

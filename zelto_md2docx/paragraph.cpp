@@ -155,7 +155,7 @@ void Paragraph::get_text_to_write()
     text_to_write.clear();
     for (const auto& line : md_lines)
         if (!line.text.empty())
-            text_to_write = common::concatenate_text(text_to_write, line.text);
+            common::append_text(text_to_write, line.text);
 }
 
 void Paragraph::print_warning_messages() const
