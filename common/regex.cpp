@@ -4,13 +4,68 @@
 
 #include <pcre2.h>
 
+#include <mutex>
 #include <stdexcept>
+#include <utility>
 
 namespace zelto::common {
 
+// JIT code runs only when the anchoring is compiled into the pattern: an
+// anchoring option given to the match falls back to the slow interpreter.
+// So a pattern is compiled again for each way it is anchored, when first
+// matched so.
 struct Regex::Code {
-    pcre2_code* code = nullptr;
-    ~Code() { pcre2_code_free(code); }
+    // Anchored at the start position; at that and at the end of the subject.
+    enum Form { unanchored, anchored, anchored_both, form_count };
+    std::u32string pattern;
+    uint32_t options = 0;
+    uint32_t capture_count = 0;
+    pcre2_code* forms[form_count] = {};
+    std::once_flag compiled[form_count];
+
+    ~Code()
+    {
+        for (pcre2_code* form : forms)
+            pcre2_code_free(form);
+    }
+
+    static constexpr uint32_t anchoring_of(Form form)
+    {
+        return form == anchored ? PCRE2_ANCHORED : form == anchored_both ? PCRE2_ANCHORED | PCRE2_ENDANCHORED : 0;
+    }
+
+    // Throws std::invalid_argument for a malformed pattern.
+    pcre2_code* compile(Form form) const
+    {
+        int error = 0;
+        PCRE2_SIZE offset = 0;
+        pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(),
+                                         options | anchoring_of(form), &error, &offset, nullptr);
+        if (!code) {
+            PCRE2_UCHAR buffer[256];
+            pcre2_get_error_message(error, buffer, 256);
+            std::u32string message(reinterpret_cast<const char32_t*>(buffer));
+            throw std::invalid_argument("bad pattern " + to_utf8(pattern) + ": " + to_utf8(message));
+        }
+        pcre2_jit_compile(code, PCRE2_JIT_COMPLETE);
+        return code;
+    }
+
+    // The form for these match options, and the options left for the match.
+    std::pair<const pcre2_code*, unsigned> form_for(unsigned match_options)
+    {
+        const unsigned anchoring = match_options & (PCRE2_ANCHORED | PCRE2_ENDANCHORED);
+        Form form = unanchored;
+        if (anchoring == (PCRE2_ANCHORED | PCRE2_ENDANCHORED))
+            form = anchored_both;
+        else if (anchoring == PCRE2_ANCHORED)
+            form = anchored;
+        std::call_once(compiled[form], [&] {
+            if (!forms[form])
+                forms[form] = compile(form);
+        });
+        return {forms[form], form == unanchored ? match_options : match_options & ~anchoring};
+    }
 };
 
 namespace {
@@ -21,13 +76,11 @@ PCRE2_SPTR as_pcre(std::u32string_view text)
 }
 
 // Match data is reused per thread; patterns are short-lived in count but many in calls.
-pcre2_match_data* match_data_for(const pcre2_code* code)
+pcre2_match_data* match_data_for(uint32_t capture_count)
 {
     thread_local pcre2_match_data* data = nullptr;
     thread_local uint32_t capacity = 0;
-    uint32_t needed = 0;
-    pcre2_pattern_info(code, PCRE2_INFO_CAPTURECOUNT, &needed);
-    needed += 1;
+    const uint32_t needed = capture_count + 1;
     if (needed > capacity) {
         pcre2_match_data_free(data);
         capacity = std::max<uint32_t>(needed, 16);
@@ -47,19 +100,12 @@ std::u32string Match::str(size_t group) const
 
 Regex::Regex(std::u32string_view pattern, bool caseless) : code_(std::make_unique<Code>())
 {
-    int error = 0;
-    PCRE2_SIZE offset = 0;
-    uint32_t options = PCRE2_UTF | PCRE2_UCP;
+    code_->pattern = pattern;
+    code_->options = PCRE2_UTF | PCRE2_UCP;
     if (caseless)
-        options |= PCRE2_CASELESS;
-    code_->code = pcre2_compile(as_pcre(pattern), pattern.size(), options, &error, &offset, nullptr);
-    if (!code_->code) {
-        PCRE2_UCHAR buffer[256];
-        pcre2_get_error_message(error, buffer, 256);
-        std::u32string message(reinterpret_cast<const char32_t*>(buffer));
-        throw std::invalid_argument("bad pattern " + to_utf8(pattern) + ": " + to_utf8(message));
-    }
-    pcre2_jit_compile(code_->code, PCRE2_JIT_COMPLETE);
+        code_->options |= PCRE2_CASELESS;
+    code_->forms[Code::unanchored] = code_->compile(Code::unanchored);
+    pcre2_pattern_info(code_->forms[Code::unanchored], PCRE2_INFO_CAPTURECOUNT, &code_->capture_count);
 }
 
 Regex::~Regex() = default;
@@ -70,10 +116,11 @@ std::optional<Match> Regex::run(std::u32string_view subject, size_t pos, unsigne
 {
     if (pos > subject.size())
         return std::nullopt;
-    pcre2_match_data* data = match_data_for(code_->code);
+    pcre2_match_data* data = match_data_for(code_->capture_count);
+    const auto [code, match_options] = code_->form_for(options);
     // Subjects are valid by construction; checking the whole subject on every
     // call would make matching at many positions of a long text quadratic.
-    int rc = pcre2_match(code_->code, as_pcre(subject), subject.size(), pos, options | PCRE2_NO_UTF_CHECK, data,
+    int rc = pcre2_match(code, as_pcre(subject), subject.size(), pos, match_options | PCRE2_NO_UTF_CHECK, data,
                          nullptr);
     if (rc == PCRE2_ERROR_NOMATCH)
         return std::nullopt;
@@ -83,8 +130,7 @@ std::optional<Match> Regex::run(std::u32string_view subject, size_t pos, unsigne
         throw std::runtime_error("pattern match failed: " +
                                  to_utf8(reinterpret_cast<const char32_t*>(buffer)));
     }
-    uint32_t groups = 0;
-    pcre2_pattern_info(code_->code, PCRE2_INFO_CAPTURECOUNT, &groups);
+    const uint32_t groups = code_->capture_count;
     const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(data);
     Match match;
     match.subject_ = subject;

@@ -72,6 +72,9 @@ bool InlineReader::must_grow(char32_t next) const
     if (text.starts_with(U"_{") || text.starts_with(U"^{"))
         return !closes_script();
     char32_t last = text.back();
+    // Every rule below needs one of these at the end.
+    if (last != U'*' && last != U'-' && last != U'+' && last != U'<' && last != U'>')
+        return false;
     if ((last == U'*' || last == U'-' || last == U'+') && next == last && common::is_unescaped(text, text.size() - 1) &&
         !ends_with_three(text, last))
         return true;

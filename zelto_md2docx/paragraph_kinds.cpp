@@ -32,6 +32,9 @@ std::optional<Marker> heading_marker(std::u32string_view text, HeadingKind kind)
 {
     static const common::Regex chapter(U"(\\$+)((?:-\\$+)*)(?:\\s([\\s\\S]*))?");
     static const common::Regex section(U"(#+)((?:-#+)*)(?:\\s([\\s\\S]*))?");
+    // Most texts are no heading; they need no regex.
+    if (!text.starts_with(kind == HeadingKind::chapter ? U'$' : U'#'))
+        return std::nullopt;
     auto match = (kind == HeadingKind::chapter ? chapter : section).full_match(text);
     if (!match)
         return std::nullopt;

@@ -49,7 +49,9 @@ std::string zip_parts(const std::vector<std::pair<std::string, std::string>>& pa
             zip_discard(archive);
             throw std::runtime_error("ZIP: " + name);
         }
-        zip_set_file_compression(archive, index, ZIP_CM_DEFLATE, 0);
+        // The fastest level: a long document deflates several times faster
+        // than at the default one, for a somewhat larger file.
+        zip_set_file_compression(archive, index, ZIP_CM_DEFLATE, 1);
         zip_file_set_dostime(archive, index, 0, (1 << 5) | 1, 0); // 1980-01-01 00:00
     }
     if (zip_close(archive) < 0) {
