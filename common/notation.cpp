@@ -51,6 +51,15 @@ std::u32string one(char32_t c)
     return std::u32string(1, c);
 }
 
+// "(" inner ")", built by appending: GCC 12 warns falsely on "(" + temporary.
+std::u32string in_parentheses(std::u32string_view inner)
+{
+    std::u32string text(1, U'(');
+    text += inner;
+    text += U')';
+    return text;
+}
+
 bool is_digit(char32_t c)
 {
     return (c >= U'0' && c <= U'9') || (c >= U'０' && c <= U'９');
@@ -112,7 +121,7 @@ std::u32string n2c_p_arab(long long n, WarningTarget* md_line)
         return out_of_range(md_line, U"※ 警告: 括弧付き数字番号は範囲を超えています");
     if (n >= 1 && n <= 20)
         return one(U'⑴' + static_cast<char32_t>(n - 1));
-    return U"(" + ascii_digits(n) + U")";
+    return in_parentheses(ascii_digits(n));
 }
 
 std::u32string n2c_c_arab(long long n, WarningTarget* md_line)
@@ -138,7 +147,7 @@ std::u32string n2c_n_kata(long long n, WarningTarget* md_line)
 std::u32string n2c_p_kata(long long n, WarningTarget* md_line)
 {
     if (n >= 1 && n <= 44)
-        return U"(" + one(U'\uFF70' + static_cast<char32_t>(n)) + U")";
+        return in_parentheses(one(U'\uFF70' + static_cast<char32_t>(n)));
     if (n == 45)
         return U"(ｦ)";
     if (n == 46)

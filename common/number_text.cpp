@@ -60,19 +60,19 @@ std::string format_number(double value)
     if (exponent < -4 || exponent >= 16) {
         out += digits.substr(0, 1);
         if (digits.size() > 1)
-            out += "." + digits.substr(1);
+            out.append(".").append(digits, 1);
         char exp_text[16];
         std::snprintf(exp_text, sizeof exp_text, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
         return out + exp_text;
     }
     if (exponent < 0) {
-        out += "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+        out.append("0.").append(static_cast<size_t>(-exponent - 1), '0').append(digits);
         return out;
     }
     size_t integer_digits = static_cast<size_t>(exponent) + 1;
     if (digits.size() <= integer_digits)
-        return out + digits + std::string(integer_digits - digits.size(), '0') + ".0";
-    return out + digits.substr(0, integer_digits) + "." + digits.substr(integer_digits);
+        return out.append(digits).append(integer_digits - digits.size(), '0').append(".0");
+    return out.append(digits, 0, integer_digits).append(".").append(digits, integer_digits);
 }
 
 } // namespace zelto::common
