@@ -81,7 +81,12 @@ std::optional<std::string> read_picture(const std::u32string& path)
 {
     if (path.empty())
         return std::nullopt;
-    std::ifstream in(std::filesystem::path(common::to_utf8(path)), std::ios::binary);
+    // Only a regular file: a device or a pipe could be read without end.
+    const std::filesystem::path file(common::to_utf8(path));
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error))
+        return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
     if (!in)
         return std::nullopt;
     std::ostringstream bytes;

@@ -37,14 +37,21 @@ install_missing
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Runs the command REPS times; prints "MEDIAN_SECONDS PEAK_KB" (peak: the
-# largest of the runs). The output file is removed before each run, so that
-# the converter neither keeps a backup nor refuses a newer output.
+median() {
+    sort -n | awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%.3f", m }'
+}
+
+# Runs the command REPS times; prints "ELAPSED CPU PEAK_KB RUNS...": the
+# median elapsed and processor (user + system) seconds, the largest peak
+# memory and the elapsed seconds of each run. The output file is removed
+# before each run, so that the converter neither keeps a backup nor refuses
+# a newer output.
 time_runs() {
     reps=$1
     out=$2
     shift 2
     : > "$work/times"
+    : > "$work/cpu"
     peak=0
     i=0
     while [ "$i" -lt "$reps" ]; do
@@ -56,22 +63,25 @@ time_runs() {
             exit 1
         }
         end=$(date +%s%N)
-        echo $(((end - start) / 1000)) >> "$work/times"
+        awk -v ns=$((end - start)) 'BEGIN { printf "%.3f\n", ns / 1e9 }' >> "$work/times"
+        user=$(sed -n 's/.*User time (seconds): //p' "$work/time.txt")
+        system=$(sed -n 's/.*System time (seconds): //p' "$work/time.txt")
+        awk -v u="$user" -v s="$system" 'BEGIN { printf "%.3f\n", u + s }' >> "$work/cpu"
         kb=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$work/time.txt")
         [ "$kb" -gt "$peak" ] && peak=$kb
         i=$((i + 1))
     done
-    median=$(sort -n "$work/times" | awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%.3f", m / 1e6 }')
-    runs=$(sort -n "$work/times" | awk '{ printf "%s%.3f", (NR > 1 ? " " : ""), $1 / 1e6 }')
-    echo "$median $peak $runs"
+    echo "$(median < "$work/times") $(median < "$work/cpu") $peak $(tr '\n' ' ' < "$work/times")"
 }
 
-report() { # LABEL MEDIAN PEAK_KB RUNS...
+report() { # LABEL ELAPSED CPU PEAK_KB RUNS...
     label=$1
-    median=$2
-    peak=$3
-    shift 3
-    printf '  %-14s median %8.3f s   peak %5d MB   (runs: %s)\n' "$label" "$median" $((peak / 1024)) "$*"
+    elapsed=$2
+    cpu=$3
+    peak=$4
+    shift 4
+    printf '  %-14s median %8.3f s (processor %7.3f s)   peak %5d MB   (runs: %s)\n' \
+        "$label" "$elapsed" "$cpu" $((peak / 1024)) "$*"
 }
 
 python3 "$here/generate_document.py" "$work/doc1.md" 5000
@@ -85,34 +95,35 @@ echo
 echo "1 MB document ($size1 bytes, 5,000 paragraphs)"
 set -- $(time_runs "$repeat" "$work/doc1.docx" "$tool" "$work/doc1.md" "$work/doc1.docx")
 zelto1=$1
-zelto1_peak=$2
-shift 2
-report zelto_md2docx "$zelto1" "$zelto1_peak" "$@"
+zelto1_cpu=$2
+zelto1_peak=$3
+report zelto_md2docx "$@"
 set -- $(time_runs "$pandoc_repeat" "$work/pandoc1.docx" pandoc -f commonmark_x -t docx -o "$work/pandoc1.docx" "$work/doc1.md")
 pandoc1=$1
-shift 2
-report pandoc "$pandoc1" "$@"
+pandoc1_cpu=$2
+report pandoc "$@"
 
 echo
 echo "10 MB document ($size10 bytes, 50,000 paragraphs)"
 set -- $(time_runs "$repeat" "$work/doc10.docx" "$tool" "$work/doc10.md" "$work/doc10.docx")
 zelto10=$1
-zelto10_peak=$2
-shift 2
-report zelto_md2docx "$zelto10" "$zelto10_peak" "$@"
+zelto10_cpu=$2
+zelto10_peak=$3
+report zelto_md2docx "$@"
 if [ "$full" = yes ]; then
     set -- $(time_runs 1 "$work/pandoc10.docx" pandoc -f commonmark_x -t docx -o "$work/pandoc10.docx" "$work/doc10.md")
-    pandoc10=$1
-    shift 2
-    report pandoc "$pandoc10" "$@"
+    report pandoc "$@"
 fi
 
 echo
-awk -v z1="$zelto1" -v p1="$pandoc1" -v z10="$zelto10" -v m1="$zelto1_peak" -v m10="$zelto10_peak" 'BEGIN {
-    verdict = "met"
-    printf "1 MB time:               %.3f s          (target <= 0.10 s: %s)\n", z1, (z1 <= 0.10 ? "met" : "missed")
-    printf "pandoc / zelto_md2docx:  %.1f x           (target >= 10 x: %s)\n", p1 / z1, (p1 / z1 >= 10 ? "met" : "missed")
-    printf "1 MB peak memory:        %d MB            (target <= 50 MB: %s)\n", m1 / 1024, (m1 <= 50 * 1024 ? "met" : "missed")
-    printf "10 MB / 1 MB time:       %.1f x           (target <= 11 x: %s)\n", z10 / z1, (z10 / z1 <= 11 ? "met" : "missed")
+awk -v z1="$zelto1" -v c1="$zelto1_cpu" -v p1="$pandoc1" -v pc1="$pandoc1_cpu" -v z10="$zelto10" -v c10="$zelto10_cpu" \
+    -v m1="$zelto1_peak" -v m10="$zelto10_peak" 'BEGIN {
+    printf "1 MB time:               %.3f s (processor %.3f s)   target <= 0.10 s: %s\n", z1, c1, (z1 <= 0.10 ? "met" : "missed")
+    printf "pandoc / zelto_md2docx:  %.1f x (processor %.1f x)        target >= 10 x: %s\n", p1 / z1, pc1 / c1, (p1 / z1 >= 10 ? "met" : "missed")
+    printf "1 MB peak memory:        %d MB                         target <= 50 MB: %s\n", m1 / 1024, (m1 <= 50 * 1024 ? "met" : "missed")
+    printf "10 MB / 1 MB time:       %.1f x (processor %.1f x)        target <= 11 x: %s\n", z10 / z1, c10 / c1, (z10 / z1 <= 11 ? "met" : "missed")
     printf "10 MB peak memory:       %d MB\n", m10 / 1024
 }'
+if awk -v e="$zelto1" -v c="$zelto1_cpu" 'BEGIN { exit !(e > 1.5 * c) }'; then
+    echo "note: elapsed time well above processor time: the machine is busy, the elapsed figures are inflated"
+fi
