@@ -29,9 +29,14 @@ struct Regex::Code {
             pcre2_code_free(form);
     }
 
-    static constexpr uint32_t anchoring_of(Form form)
+    // An anchored form skips the start-up checks: they look through the
+    // whole rest of the subject for a character the pattern needs, which
+    // made matching at each position of a long text quadratic.
+    static constexpr uint32_t options_of(Form form)
     {
-        return form == anchored ? PCRE2_ANCHORED : form == anchored_both ? PCRE2_ANCHORED | PCRE2_ENDANCHORED : 0;
+        return form == anchored        ? PCRE2_ANCHORED | PCRE2_NO_START_OPTIMIZE
+               : form == anchored_both ? PCRE2_ANCHORED | PCRE2_ENDANCHORED | PCRE2_NO_START_OPTIMIZE
+                                       : 0;
     }
 
     // Throws std::invalid_argument for a malformed pattern.
@@ -40,7 +45,7 @@ struct Regex::Code {
         int error = 0;
         PCRE2_SIZE offset = 0;
         pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(),
-                                         options | anchoring_of(form), &error, &offset, nullptr);
+                                         options | options_of(form), &error, &offset, nullptr);
         if (!code) {
             PCRE2_UCHAR buffer[256];
             pcre2_get_error_message(error, buffer, 256);

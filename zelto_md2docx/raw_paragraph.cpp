@@ -34,16 +34,25 @@ void refold_hard_break(std::u32string& text)
         text.replace(text.size() - 2, 2, hard_break);
 }
 
-// Takes a match of `regex` from the start of the text into `into`, without
-// the white space that follows it.
-bool take_at_start(std::u32string& text, const common::Regex& regex, std::vector<std::u32string>& into)
+// Takes a match of `regex` from the start of the rest of a text into `into`,
+// without the white space that follows it, and moves `taken` past it.
+bool take_at_start(std::u32string_view rest, size_t& taken, const common::Regex& regex,
+                   std::vector<std::u32string>& into)
 {
-    auto match = regex.match_at(text);
+    auto match = regex.match_at(rest);
     if (!match)
         return false;
     into.push_back(trimmed(match->str()));
-    text.erase(0, match->end());
+    taken += match->end();
     return true;
+}
+
+// Whether the text could be a table's alignment row: it ends with "|:" and
+// hyphens.
+bool may_end_alignment_row(std::u32string_view text)
+{
+    const size_t hyphens = text.size() - std::min(text.size(), text.find_last_not_of(U'-') + 1);
+    return hyphens > 0 && text.substr(0, text.size() - hyphens).ends_with(U"|:");
 }
 
 // Start of the unescaped character marker that reaches the end of the text
@@ -173,20 +182,27 @@ void RawParagraph::take_head_markers()
         if (list_reviser_head.match_at(text))
             text = line.beg_space + text;
         unfold_hard_break(text);
-        while (!text.empty() && !five_hyphens.match_at(text)) {
-            if (take_at_start(text, patterns::chapter_reviser(), chapter_revisers) ||
-                take_at_start(text, patterns::section_reviser(), section_revisers) ||
-                take_at_start(text, patterns::list_reviser(), list_revisers) ||
-                take_at_start(text, patterns::length_reviser(), length_revisers))
-                continue;
-            if (patterns::horizontal_line().full_match(text))
+        // Markers are counted off the front and cut once: cutting each
+        // would make a long run of markers take quadratic time.
+        size_t taken = 0;
+        while (taken < text.size()) {
+            const std::u32string_view rest = std::u32string_view(text).substr(taken);
+            if (five_hyphens.match_at(rest))
                 break;
-            size_t length = match_font_decorator_at(text, 0);
+            if (take_at_start(rest, taken, patterns::chapter_reviser(), chapter_revisers) ||
+                take_at_start(rest, taken, patterns::section_reviser(), section_revisers) ||
+                take_at_start(rest, taken, patterns::list_reviser(), list_revisers) ||
+                take_at_start(rest, taken, patterns::length_reviser(), length_revisers))
+                continue;
+            if (patterns::horizontal_line().full_match(rest))
+                break;
+            size_t length = match_font_decorator_at(rest, 0);
             if (length == 0)
                 break;
-            head_font_revisers.push_back(text.substr(0, length));
-            text.erase(0, length + common::leading_white_space(std::u32string_view(text).substr(length)));
+            head_font_revisers.emplace_back(rest.substr(0, length));
+            taken += length + common::leading_white_space(rest.substr(length));
         }
+        text.erase(0, taken);
         if (!text.empty()) {
             refold_hard_break(text);
             return;
@@ -194,25 +210,40 @@ void RawParagraph::take_head_markers()
     }
 }
 
-void RawParagraph::take_tail_markers()
+namespace {
+
+// Takes the tail markers off one line into `found`, the last first; whether
+// text is left, which ends the search.
+bool take_tail_markers_of(std::u32string& text, std::vector<std::u32string>& found)
 {
     static const common::Regex table_alignment_row(U".*\\|:-+");
-    for (auto line = md_lines.rbegin(); line != md_lines.rend(); ++line) {
-        std::u32string& text = line->text;
-        unfold_hard_break(text);
-        while (!text.empty() && !table_alignment_row.full_match(text) &&
-               !patterns::horizontal_line().full_match(text)) {
-            size_t start = tail_marker_start(text);
-            if (start == std::u32string::npos)
-                break;
-            tail_font_revisers.insert(tail_font_revisers.begin(), text.substr(start));
-            text.erase(start);
-        }
-        if (!text.empty()) {
-            refold_hard_break(text);
-            return;
-        }
+    unfold_hard_break(text);
+    while (!text.empty() && !(may_end_alignment_row(text) && table_alignment_row.full_match(text)) &&
+           !patterns::horizontal_line().full_match(text)) {
+        size_t start = tail_marker_start(text);
+        if (start == std::u32string::npos)
+            break;
+        found.push_back(text.substr(start));
+        text.erase(start);
     }
+    if (text.empty())
+        return false;
+    refold_hard_break(text);
+    return true;
+}
+
+} // namespace
+
+void RawParagraph::take_tail_markers()
+{
+    // Found from the end backwards; put in front of the list once, as
+    // putting each in front would take quadratic time.
+    std::vector<std::u32string> found;
+    for (auto line = md_lines.rbegin(); line != md_lines.rend(); ++line)
+        if (take_tail_markers_of(line->text, found))
+            break;
+    tail_font_revisers.insert(tail_font_revisers.begin(), std::make_move_iterator(found.rbegin()),
+                              std::make_move_iterator(found.rend()));
 }
 
 void RawParagraph::prepare_track_changes(TrackState& state)
