@@ -4,6 +4,7 @@
 #include "zelto_md2docx/conversion_error.hpp"
 #include "zelto_md2docx/md2docx.hpp"
 
+#include <cstdlib>
 #include <exception>
 #include <string>
 
@@ -16,7 +17,11 @@ int main(int argc, char** argv)
     const Options options = options_from(parsed.arguments);
     try {
         Md2Docx converter(parsed.arguments.value("md_file"), &options);
-        return converter.save(parsed.arguments.value("docx_file"));
+        const int status = converter.save(parsed.arguments.value("docx_file"));
+        // Taking the document's many small objects apart costs a tenth of
+        // a long conversion and is of no use at the end of the process:
+        // leave without destroying the converter.
+        std::exit(status);
     } catch (const ConversionError& error) {
         return error.exit_status();
     } catch (const std::exception& error) {
