@@ -1,5 +1,5 @@
 #pragma once
-// The document's lines and paragraphs through the steps of one conversion.
+// The document's paragraphs through the steps of one conversion.
 
 #include "zelto_md2docx/md_line.hpp"
 #include "zelto_md2docx/paragraph.hpp"
@@ -19,7 +19,6 @@ public:
     // whose heading is missing stay at the end, the first of their lines warned.
     static std::vector<MdLine> unfold(std::vector<MdLine> lines);
 
-    std::vector<MdLine> md_lines;
     std::vector<RawParagraph> raw_paragraphs;
     std::vector<std::unique_ptr<Paragraph>> paragraphs;
 };

@@ -11,8 +11,9 @@ Md2Docx::Md2Docx(const std::string& md_file, const Options* options)
     io.read_md_file(md_file);
     std::vector<MdLine> md_lines = Document::get_md_lines(io.formal_md_lines, ctx.comment_open);
     ctx.frm.configure(md_lines, options, ctx.start_microseconds());
-    doc.md_lines = Document::unfold(std::move(md_lines));
-    doc.raw_paragraphs = get_raw_paragraphs(doc.md_lines);
+    // The lines live on in the raw paragraphs; keeping a copy of all of
+    // them would only hold memory.
+    doc.raw_paragraphs = get_raw_paragraphs(Document::unfold(std::move(md_lines)));
 }
 
 void Md2Docx::make_docx()
