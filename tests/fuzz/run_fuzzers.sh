@@ -38,4 +38,4 @@ cd "$build"
 # converter read for seconds count as hangs.
 # shellcheck disable=SC2086
 exec "./tests/fuzz_$tool" -jobs=1 -workers=1 -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -max_len=4096 -print_final_stats=1 ${FUZZ_OPTIONS:-} "$corpus"
+    -max_len=4096 -print_final_stats=1 -dict="$here/markdown.dict" ${FUZZ_OPTIONS:-} "$corpus"
