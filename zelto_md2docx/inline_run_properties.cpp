@@ -5,7 +5,17 @@
 #include "zelto_md2docx/form.hpp"
 #include "zelto_md2docx/font_pair.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 namespace zelto::md2docx {
+
+namespace {
+
+// Far beyond any spacing Word accepts, and well inside what a length holds.
+constexpr double largest_spacing_twips = 1e12;
+
+} // namespace
 
 ooxml::RunProperties decorate_chars(const CharsState& state, const Form& form)
 {
@@ -33,8 +43,11 @@ ooxml::RunProperties decorate_chars(const CharsState& state, const Form& form)
         properties.vertical = ooxml::VerticalPosition::subscript;
     else if (state.sub_or_sup == U"sup")
         properties.vertical = ooxml::VerticalPosition::superscript;
-    properties.spacing = ooxml::Length::twips(
-        static_cast<std::int64_t>(common::round_half_even(state.char_spacing * form.font_size * 20.0, 0)));
+    // An absurd "x=" must not overflow the length; Word takes far less
+    // anyway, and the writer bounds what it writes.
+    double twips = common::round_half_even(state.char_spacing * form.font_size * 20.0, 0);
+    twips = std::isnan(twips) ? 0.0 : std::clamp(twips, -largest_spacing_twips, largest_spacing_twips);
+    properties.spacing = ooxml::Length::twips(static_cast<std::int64_t>(twips));
     return properties;
 }
 
