@@ -2,8 +2,9 @@
 # Builds the libFuzzer programs with clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer, and runs one of them on a working copy of its
 # seed corpus. Run by hand; the normal test suite only replays the seeds.
-# An input that fails is written to BUILD_DIR as crash-*, leak-*, timeout-*
-# or oom-*: fix the fault and add the input to tests/fuzz/corpus_<tool>.
+# The log (fuzz-0.log) and any input that fails (crash-*, leak-*, timeout-*,
+# oom-*) go to BUILD_DIR/fuzzing_<tool>: fix the fault and add the input to
+# tests/fuzz/corpus_<tool>. The two fuzzers may run at the same time.
 #
 # usage: tests/fuzz/run_fuzzers.sh md2docx|mddiff [SECONDS] [BUILD_DIR]
 #   SECONDS    how long to run (default 1800)
@@ -33,9 +34,10 @@ corpus="$build/corpus_$tool"
 mkdir -p "$corpus"
 cp -n "$here/corpus_$tool"/* "$corpus"/
 
-cd "$build"
+mkdir -p "$build/fuzzing_$tool"
+cd "$build/fuzzing_$tool"
 # One job on one worker: the machine is shared. Inputs that make the
 # converter read for seconds count as hangs.
 # shellcheck disable=SC2086
-exec "./tests/fuzz_$tool" -jobs=1 -workers=1 -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+exec "$build/tests/fuzz_$tool" -jobs=1 -workers=1 -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -max_len=4096 -print_final_stats=1 -dict="$here/markdown.dict" ${FUZZ_OPTIONS:-} "$corpus"
