@@ -79,6 +79,14 @@ public:
 private:
     static constexpr std::size_t STRETCH = 1024;
     static constexpr std::size_t PARALLEL_CELLS = std::size_t{1} << 20;
+    static constexpr unsigned SPINS_BEFORE_YIELD = 4096;
+
+    static void pause()
+    {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+    }
 
     std::vector<std::size_t>& costs_of_row(std::size_t i) { return rows_[i % 3]; }
 
@@ -105,19 +113,22 @@ private:
             fill_row(n_ - 1 - k);
     }
 
-    void wait_for(std::size_t row, std::size_t column)
+    // A stretch takes some microseconds, as long as the kernel needs to put
+    // a thread to sleep and wake it; so the waiting thread spins, giving its
+    // core away only when the other thread is held up for longer.
+    void wait_for(std::size_t row, std::size_t column) const
     {
-        std::uint32_t done = progress_[row].load(std::memory_order_acquire);
-        while (done > column) {
-            progress_[row].wait(done, std::memory_order_acquire);
-            done = progress_[row].load(std::memory_order_acquire);
+        for (unsigned spins = 0; progress_[row].load(std::memory_order_acquire) > column; ++spins) {
+            if (spins < SPINS_BEFORE_YIELD)
+                pause();
+            else
+                std::this_thread::yield();
         }
     }
 
     void publish(std::size_t row, std::size_t column)
     {
         progress_[row].store(static_cast<std::uint32_t>(column), std::memory_order_release);
-        progress_[row].notify_all();
     }
 
     // The distance of a pair is needed only when pairing could win. A raised
@@ -201,7 +212,7 @@ private:
     const std::size_t m_;
     DirectionTable directions_;
     std::vector<std::vector<std::size_t>>* all_costs_;
-    std::vector<std::atomic<std::uint32_t>> progress_; // 32 bits wait on the kernel's futex directly
+    std::vector<std::atomic<std::uint32_t>> progress_;
     std::vector<std::vector<std::size_t>> rows_;
 };
 

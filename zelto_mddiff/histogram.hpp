@@ -10,11 +10,15 @@
 #include <cstdlib>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace zelto::mddiff {
 
 template <std::size_t N>
 class CharacterHistogram {
-    static_assert(std::has_single_bit(N) && N <= 256);
+    static_assert(std::has_single_bit(N) && N >= 16 && N <= 256);
 
 public:
     explicit CharacterHistogram(std::u32string_view text)
@@ -36,8 +40,16 @@ public:
     friend std::size_t distance_lower_bound(const CharacterHistogram& a, const CharacterHistogram& b)
     {
         int differences = 0;
+#if defined(__SSE2__)
+        for (std::size_t k = 0; k < N; k += 16) {
+            const __m128i sums = _mm_sad_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&a.counts_[k])),
+                                              _mm_loadu_si128(reinterpret_cast<const __m128i*>(&b.counts_[k])));
+            differences += _mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4);
+        }
+#else
         for (std::size_t k = 0; k < N; ++k)
             differences += std::abs(int{a.counts_[k]} - int{b.counts_[k]});
+#endif
         return static_cast<std::size_t>((differences + std::abs(a.total_ - b.total_)) / 2);
     }
 
