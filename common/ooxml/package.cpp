@@ -3,6 +3,7 @@
 #include "common/ooxml/base_document.hpp"
 #include "common/ooxml/package_parts.hpp"
 #include "common/ooxml/part.hpp"
+#include "common/utf.hpp"
 
 #include <zip.h>
 
@@ -76,11 +77,11 @@ std::string zip_parts(const std::vector<std::pair<std::string, std::string>>& pa
 
 std::vector<std::pair<std::string, std::string>> Document::parts() const
 {
-    std::map<std::u32string, std::u32string> style_ids;
+    std::map<std::string, std::string> style_ids;
     for (const auto& style : styles_) {
-        style_ids.emplace(style->name, style->id);
+        style_ids.emplace(common::to_utf8(style->name), common::to_utf8(style->id));
     }
-    WriteContext context{1, revision_author_, &style_ids};
+    WriteContext context{1, common::to_utf8(revision_author_), &style_ids};
     RelationshipOf relationship_of = [this](const HeaderFooter* part) {
         auto found = header_footer_ids_.find(part);
         return found == header_footer_ids_.end() ? std::u32string() : found->second;

@@ -34,10 +34,15 @@ struct BlockWriter {
         if (sections_allowed && p.section_end()) {
             section = make_section_properties(*p.section_end(), relationship_of);
         }
-        std::string inner;
-        write_optional(inner, make_paragraph_properties(p.properties(), std::move(section)), context);
-        write_content(inner, p.content(), &context);
-        out += inner.empty() ? "<w:p/>" : "<w:p>" + inner + "</w:p>";
+        out += "<w:p>";
+        const std::size_t inner = out.size();
+        write_optional(out, make_paragraph_properties(p.properties(), std::move(section)), context);
+        write_content(out, p.content(), &context);
+        if (out.size() == inner) {
+            out.replace(inner - 1, 1, "/>");
+        } else {
+            out += "</w:p>";
+        }
     }
 
     void table(std::string& out, const Table& t)

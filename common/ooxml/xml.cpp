@@ -4,6 +4,8 @@
 #include "common/utf.hpp"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 
 namespace zelto::ooxml {
 
@@ -36,23 +38,37 @@ bool is_xml_char(char32_t c)
 }
 
 // The tree never holds what XML 1.0 forbids: Word refuses a part with it.
-std::u32string xml_text(std::u32string_view text)
+std::string xml_text(std::u32string_view text)
 {
-    std::u32string kept;
+    std::string kept;
     kept.reserve(text.size());
-    for (char32_t c : text) {
-        if (is_xml_char(c)) {
-            kept += c;
+    std::size_t plain = 0; // start of the allowed text not yet kept
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!is_xml_char(text[i])) {
+            common::append_utf8(kept, text.substr(plain, i - plain));
+            plain = i + 1;
         }
     }
+    common::append_utf8(kept, text.substr(plain));
     return kept;
 }
 
 } // namespace
 
-Element& Element::set_attribute(std::string_view name, std::u32string_view raw_value)
+Element& Element::set_attribute(std::string_view name, std::u32string_view value)
 {
-    std::u32string value = xml_text(raw_value);
+    return set_utf8_attribute(name, xml_text(value));
+}
+
+Element& Element::set_attribute(std::string_view name, std::int64_t value)
+{
+    char digits[24];
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+    return set_utf8_attribute(name, std::string(digits, end));
+}
+
+Element& Element::set_utf8_attribute(std::string_view name, std::string value)
+{
     auto found = std::find_if(attributes_.begin(), attributes_.end(),
                               [&](const auto& a) { return a.first == name; });
     if (found != attributes_.end()) {
@@ -63,33 +79,28 @@ Element& Element::set_attribute(std::string_view name, std::u32string_view raw_v
     return *this;
 }
 
-Element& Element::set_attribute(std::string_view name, std::int64_t value)
-{
-    return set_attribute(name, common::to_u32(std::to_string(value)));
-}
-
 Element& Element::append_text(std::u32string_view raw_text)
 {
-    const std::u32string text = xml_text(raw_text);
+    std::string text = xml_text(raw_text);
     if (text.empty()) {
         return *this;
     }
     if (!nodes_.empty() && !nodes_.back().element) {
         nodes_.back().text += text;
     } else {
-        nodes_.push_back({nullptr, text});
+        nodes_.push_back({nullptr, std::move(text)});
     }
     return *this;
 }
 
-const std::u32string* Element::attribute(std::string_view name) const
+std::optional<std::u32string> Element::attribute(std::string_view name) const
 {
     for (const auto& [key, value] : attributes_) {
         if (key == name) {
-            return &value;
+            return common::to_u32(value);
         }
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 Element* Element::child(std::string_view name) const
@@ -115,18 +126,18 @@ std::vector<Element*> Element::children() const
 
 std::u32string Element::text() const
 {
-    std::u32string result;
+    std::string result;
     for (const auto& node : nodes_) {
         if (!node.element) {
             result += node.text;
         }
     }
-    return result;
+    return common::to_u32(result);
 }
 
 namespace {
 
-void write_attribute(std::string& out, std::string_view name, std::u32string_view value)
+void write_attribute(std::string& out, std::string_view name, std::string_view value)
 {
     out += ' ';
     out += name;
@@ -135,14 +146,24 @@ void write_attribute(std::string& out, std::string_view name, std::u32string_vie
     out += '"';
 }
 
+const std::string* by_name(const Element& element, std::string_view name)
+{
+    for (const auto& [key, value] : element.attributes()) {
+        if (key == name) {
+            return &value;
+        }
+    }
+    return nullptr;
+}
+
 // Tracked changes need identifiers unique within the document and an author;
 // style references are made by name and written as the style's id.
 void write_attributes(std::string& out, const Element& element, WriteContext* context)
 {
     const std::string& name = element.name();
     if (context && (name == "w:ins" || name == "w:del")) {
-        write_attribute(out, "w:id", common::to_u32(std::to_string(context->next_change_id++)));
-        const std::u32string* author = element.attribute("w:author");
+        write_attribute(out, "w:id", std::to_string(context->next_change_id++));
+        const std::string* author = by_name(element, "w:author");
         write_attribute(out, "w:author", author ? *author : context->author);
         for (const auto& [key, value] : element.attributes()) {
             if (key != "w:id" && key != "w:author") {
@@ -201,22 +222,22 @@ std::string Element::to_string() const
     return out;
 }
 
-void append_escaped(std::string& out, std::u32string_view text, bool in_attribute)
+void append_escaped(std::string& out, std::string_view text, bool in_attribute)
 {
     std::size_t plain = 0; // start of the text not yet written
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const char* entity = text[i] == U'&'                  ? "&amp;"
-                             : text[i] == U'<'                ? "&lt;"
-                             : text[i] == U'>'                ? "&gt;"
-                             : text[i] == U'"' && in_attribute ? "&quot;"
-                                                               : nullptr;
+        const char* entity = text[i] == '&'                  ? "&amp;"
+                             : text[i] == '<'                ? "&lt;"
+                             : text[i] == '>'                ? "&gt;"
+                             : text[i] == '"' && in_attribute ? "&quot;"
+                                                              : nullptr;
         if (entity) {
-            common::append_utf8(out, text.substr(plain, i - plain));
+            out.append(text, plain, i - plain);
             out += entity;
             plain = i + 1;
         }
     }
-    common::append_utf8(out, text.substr(plain));
+    out.append(text, plain);
 }
 
 } // namespace zelto::ooxml

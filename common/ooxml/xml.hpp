@@ -2,14 +2,16 @@
 // A small XML element tree: the raw elements of a document (fields, math,
 // anything the model has no class for) and the parts themselves are built
 // from it. Names are ASCII qualified names ("w:fldChar"); values and text are
-// Unicode. Serialization is compact, attributes keep the order they were set
-// in, and characters that XML 1.0 forbids are dropped.
+// Unicode, kept as UTF-8 (short values then need no memory of their own, and
+// writing is copying). Serialization is compact, attributes keep the order
+// they were set in, and characters that XML 1.0 forbids are dropped.
 //
 //   Element& run = paragraph.add_element("w:r");
 //   run.append_child("w:fldChar").set_attribute("w:fldCharType", U"begin");
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -33,7 +35,7 @@ public:
     Element& set_attribute(std::string_view name, std::int64_t value);
     Element& append_text(std::u32string_view text);
 
-    const std::u32string* attribute(std::string_view name) const;
+    std::optional<std::u32string> attribute(std::string_view name) const;
     // The first child element of that name, or null.
     Element* child(std::string_view name) const;
     std::vector<Element*> children() const;
@@ -45,18 +47,18 @@ public:
 
     struct Node {
         std::unique_ptr<Element> element; // null for a text node
-        std::u32string text;
+        std::string text;                 // UTF-8
     };
     const std::vector<Node>& nodes() const { return nodes_; }
-    const std::vector<std::pair<std::string, std::u32string>>& attributes() const
-    {
-        return attributes_;
-    }
+    // Values in UTF-8.
+    const std::vector<std::pair<std::string, std::string>>& attributes() const { return attributes_; }
 
 private:
+    Element& set_utf8_attribute(std::string_view name, std::string value);
+
     std::string name_;
     Element* parent_ = nullptr;
-    std::vector<std::pair<std::string, std::u32string>> attributes_;
+    std::vector<std::pair<std::string, std::string>> attributes_;
     std::vector<Node> nodes_;
 };
 

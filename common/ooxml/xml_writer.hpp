@@ -11,12 +11,12 @@ namespace zelto::ooxml {
 
 struct WriteContext {
     std::int64_t next_change_id = 1;
-    std::u32string author;
-    const std::map<std::u32string, std::u32string>* style_ids = nullptr; // name to id
+    std::string author;                                             // UTF-8
+    const std::map<std::string, std::string>* style_ids = nullptr; // name to id, UTF-8
 };
 
-// Text as UTF-8 with & < > (and " in attributes) escaped.
-void append_escaped(std::string& out, std::u32string_view text, bool in_attribute);
+// UTF-8 text with & < > (and " in attributes) escaped.
+void append_escaped(std::string& out, std::string_view utf8_text, bool in_attribute);
 
 // A null context writes the tree exactly as it stands.
 void write_element(std::string& out, const Element& element, WriteContext* context);

@@ -19,6 +19,10 @@ TEST(Utf, RoundTrip)
     std::u32string text = U"a§漢𠮷葛\U000E0100";
     EXPECT_EQ(to_u32(to_utf8(text)), text);
     EXPECT_EQ(to_utf8(std::u32string(1, char32_t(0xD800))), "\xef\xbf\xbd");
+    // Code points outside Unicode are replaced, and appending keeps what was there.
+    std::string out = "x";
+    append_utf8(out, std::u32string{U'a', char32_t(0x110000), U'\u00A7', char32_t(0xDFFF), U'\U00020BB7'});
+    EXPECT_EQ(out, "xa\xef\xbf\xbd\xc2\xa7\xef\xbf\xbd\xf0\xa0\xae\xb7");
 }
 
 TEST(Text, Unescaped)

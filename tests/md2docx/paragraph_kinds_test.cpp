@@ -81,7 +81,7 @@ std::u32string shown(const ooxml::Element& element)
     if (element.name() == "w:t")
         return element.text();
     if (element.name() == "w:br") {
-        const std::u32string* type = element.attribute("w:type");
+        const std::optional<std::u32string> type = element.attribute("w:type");
         return type && *type == U"page" ? U"<page>" : U"\n";
     }
     std::u32string text;
@@ -107,7 +107,7 @@ using Texts = std::vector<std::u32string>;
 
 long long attribute_number(const ooxml::Element& element, std::string_view name)
 {
-    const std::u32string* value = element.attribute(name);
+    const std::optional<std::u32string> value = element.attribute(name);
     return value ? std::stoll(to_utf8(*value)) : -1;
 }
 
