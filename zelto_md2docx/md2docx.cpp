@@ -9,7 +9,11 @@ namespace zelto::md2docx {
 Md2Docx::Md2Docx(const std::string& md_file, const Options* options)
 {
     io.read_md_file(md_file);
-    std::vector<MdLine> md_lines = Document::get_md_lines(io.formal_md_lines, ctx.comment_open);
+    // The file's lines are needed only here; the lines made from them carry
+    // their texts on.
+    const std::vector<std::u32string> file_lines = std::move(io.formal_md_lines);
+    io.formal_md_lines.clear();
+    std::vector<MdLine> md_lines = Document::get_md_lines(file_lines, ctx.comment_open);
     ctx.frm.configure(md_lines, options, ctx.start_microseconds());
     // The lines live on in the raw paragraphs; keeping a copy of all of
     // them would only hold memory.
