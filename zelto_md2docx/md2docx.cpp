@@ -40,11 +40,20 @@ const ooxml::Document& Md2Docx::build_docx()
 int Md2Docx::save(const std::string& docx_file)
 {
     build_docx();
+    // Only the lines' warnings are needed from here on: letting the paragraph
+    // objects go before the package is made lowers the peak of memory.
+    std::vector<MdLine> warned_lines;
+    for (auto& paragraph : doc.paragraphs)
+        for (auto& line : paragraph->md_lines)
+            if (!line.warning_messages.empty())
+                warned_lines.push_back(std::move(line));
+    doc.paragraphs.clear();
+
     const int status = io.set_docx_file(docx_file);
     if (status == 0)
         io.save_docx_file();
-    for (const auto& paragraph : doc.paragraphs)
-        paragraph->print_warning_messages();
+    for (const auto& line : warned_lines)
+        line.print_warning_messages();
     return status;
 }
 

@@ -158,12 +158,6 @@ void Paragraph::get_text_to_write()
             common::append_text(text_to_write, line.text);
 }
 
-void Paragraph::print_warning_messages() const
-{
-    for (const auto& line : md_lines)
-        line.print_warning_messages();
-}
-
 std::unique_ptr<Paragraph> Paragraph::make(RawParagraph raw, ParagraphContext& context)
 {
     std::unique_ptr<Paragraph> paragraph = make_paragraph_of_kind(std::move(raw));

@@ -48,7 +48,6 @@ public:
     // Writes the paragraph into the document; the context's bridge state
     // follows the characters written.
     virtual void write_paragraph(ooxml::Document& document, ParagraphContext& context);
-    void print_warning_messages() const;
     // The warnings go to the first line of the paragraph.
     MdLine& first_line() { return md_lines.front(); }
 
