@@ -5,7 +5,7 @@
 # also compares the pruned cost table with the plain full table on a smaller
 # pair of drafts (the plain table takes some seconds on 1,000 paragraphs).
 #
-# usage: bench/mddiff/run_bench.sh [--check] [BUILD_DIR]   (default BUILD_DIR: build-mddiff)
+# usage: bench/mddiff/run_bench.sh [--check] [BUILD_DIR]   (default BUILD_DIR: build/release, made by `make release`)
 set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -15,7 +15,7 @@ if [ "${1:-}" = "--check" ]; then
     check=yes
     shift
 fi
-build=$(cd "${1:-$root/build-mddiff}" && pwd)
+build=$(cd "${1:-$root/build/release}" && pwd)
 tool="$build/zelto_mddiff/zelto_mddiff"
 [ -x "$tool" ] || { echo "no $tool: build the target zelto_mddiff first" >&2; exit 1; }
 
