@@ -295,10 +295,13 @@ void RawParagraph::take_section_revisers_of_bare_marker()
 {
     static const common::Regex bare(U"(#+(?:-#+)*)((?:\\s+#+(?:-#+)*=[0-9]+)+)");
     static const common::Regex reviser(U"#+(?:-#+)*=[0-9]+");
-    auto match = bare.full_match(join_line_texts(md_lines));
+    // Matches view their subjects, which must outlive them.
+    const std::u32string joined = join_line_texts(md_lines);
+    auto match = bare.full_match(joined);
     if (!match)
         return;
-    for (const auto& found : reviser.find_all(match->str(2)))
+    const std::u32string revisers = match->str(2);
+    for (const auto& found : reviser.find_all(revisers))
         section_revisers.push_back(found.str());
     bool first = true;
     for (auto& line : md_lines) {

@@ -37,6 +37,10 @@ TEST(ParagraphEngine, NumberedHeadingsInEachStyle)
     EXPECT_EQ(texts_of(contract, U"k"), (Texts{U"第１条　A", U"第２条　B", U"１　x", U"２　y", U"第３条　C"}));
     EXPECT_EQ(texts_of(contract, U"j"), (Texts{U"第１条　A", U"第２条　B", U"２　x", U"３　y", U"第３条　C"}));
     EXPECT_EQ(texts_of(U"##=5\n## A\n\n## B\n", U"k"), (Texts{U"第５条　A", U"第６条　B"}));
+    // A bare marker with revisers of its own becomes a depth setter; its
+    // revisers are read off the joined lines and number what follows.
+    EXPECT_EQ(texts_of(U"## A\n\n##-# ##=5 ##-#=3\n\n## B\n", U"k"),
+              (Texts{U"第１条　A", U"", U"第５条　B"}));
     EXPECT_EQ(texts_of(U"## A\n\n## B\n\n## C\n\n##-# X\n\n##-# Y\n\n## Z\n", U"k"),
               (Texts{U"第１条　A", U"第２条　B", U"第３条　C", U"第３条の２　X", U"第３条の３　Y", U"第４条　Z"}));
     EXPECT_EQ(texts_of(U"## A\n\n# T\n\n## B\n", U"k"), (Texts{U"第１条　A", U"T", U"第１条　B"}));
