@@ -86,6 +86,9 @@ report() { # LABEL ELAPSED CPU PEAK_KB RUNS...
 
 python3 "$here/generate_document.py" "$work/doc1.md" 5000
 python3 "$here/generate_document.py" "$work/doc10.md" 50000
+# shellcheck source=../machine_load.sh
+. "$here/../machine_load.sh"
+ticks_before=$(processor_ticks)
 size1=$(wc -c < "$work/doc1.md")
 size10=$(wc -c < "$work/doc10.md")
 
@@ -127,3 +130,5 @@ awk -v z1="$zelto1" -v c1="$zelto1_cpu" -v p1="$pandoc1" -v pc1="$pandoc1_cpu" -
 if awk -v e="$zelto1" -v c="$zelto1_cpu" 'BEGIN { exit !(e > 1.5 * c) }'; then
     echo "note: elapsed time well above processor time: the machine is busy, the elapsed figures are inflated"
 fi
+# shellcheck disable=SC2086
+report_steal $ticks_before

@@ -23,6 +23,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 python3 "$here/generate_drafts.py" "$work" 5000
+# shellcheck source=../machine_load.sh
+. "$here/../machine_load.sh"
+ticks_before=$(processor_ticks)
 echo "drafts: $(grep -c '' "$work/draft1.md") and $(grep -c '' "$work/draft2.md") lines"
 
 for run in 1 2 3 4 5; do
@@ -35,6 +38,8 @@ for run in 1 2 3 4 5; do
     echo "run $run: elapsed $elapsed, user $user s, system $system s, peak $((peak / 1024)) MB"
 done
 echo "differences reported: $(grep -c '^【' "$work/report.txt")"
+# shellcheck disable=SC2086
+report_steal $ticks_before
 
 if [ "$check" = yes ]; then
     python3 "$here/generate_drafts.py" "$work/small" 1000 7
