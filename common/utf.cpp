@@ -55,7 +55,6 @@ std::u32string to_u32(std::string_view utf8)
 std::string to_utf8(std::u32string_view text)
 {
     std::string out;
-    out.reserve(text.size());
     append_utf8(out, text);
     return out;
 }

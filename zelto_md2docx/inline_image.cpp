@@ -1,6 +1,5 @@
 #include "zelto_md2docx/inline_image.hpp"
 
-#include "common/utf.hpp"
 #include "zelto_md2docx/chars_state.hpp"
 #include "zelto_md2docx/form.hpp"
 #include "zelto_md2docx/inline_chars.hpp"
@@ -8,7 +7,6 @@
 #include "zelto_md2docx/inline_run_properties.hpp"
 #include "zelto_md2docx/picture_file.hpp"
 
-#include <filesystem>
 #include <string>
 
 namespace zelto::md2docx {
@@ -33,7 +31,7 @@ void write_inline_image(ooxml::RunContainer container, const CharsState& state, 
     double text_height = paper.height_cm - form.top_margin - form.bottom_margin;
 
     ooxml::Picture picture;
-    picture.name = common::to_u32(std::filesystem::path(common::to_utf8(path)).filename().string());
+    picture.name = picture_name(path);
     picture.description = size.alt;
     picture.width = picture_length(size.width_cm, text_width);
     picture.height = picture_length(size.height_cm, text_height);

@@ -4,6 +4,8 @@
 #include "common/utf.hpp"
 #include "zelto_md2docx/core_properties.hpp"
 
+#include <utility>
+
 namespace zelto::md2docx {
 
 Md2Docx::Md2Docx(const std::string& md_file, const Options* options)
@@ -11,9 +13,7 @@ Md2Docx::Md2Docx(const std::string& md_file, const Options* options)
     io.read_md_file(md_file);
     // The file's lines are needed only here; the lines made from them carry
     // their texts on.
-    const std::vector<std::u32string> file_lines = std::move(io.formal_md_lines);
-    io.formal_md_lines.clear();
-    std::vector<MdLine> md_lines = Document::get_md_lines(file_lines, ctx.comment_open);
+    std::vector<MdLine> md_lines = Document::get_md_lines(std::exchange(io.formal_md_lines, {}), ctx.comment_open);
     ctx.frm.configure(md_lines, options, ctx.start_microseconds());
     // The lines live on in the raw paragraphs; keeping a copy of all of
     // them would only hold memory.

@@ -2,12 +2,9 @@
 
 #include "common/ooxml/document.hpp"
 #include "common/regex.hpp"
-#include "common/utf.hpp"
 #include "zelto_md2docx/font_pair.hpp"
 #include "zelto_md2docx/form.hpp"
 #include "zelto_md2docx/picture_file.hpp"
-
-#include <filesystem>
 
 namespace zelto::md2docx {
 
@@ -28,7 +25,7 @@ void ParagraphImage::write_image(ooxml::Document& document, const Form& form, co
     if (auto data = read_picture(path.path)) {
         ooxml::Picture picture;
         picture.data = std::move(*data);
-        picture.name = common::to_u32(std::filesystem::path(common::to_utf8(path.path)).filename().string());
+        picture.name = picture_name(path.path);
         picture.description = size.alt;
         picture.width = picture_length(size.width_cm, paper.width_cm - form.left_margin - form.right_margin);
         picture.height = picture_length(size.height_cm, paper.height_cm - form.top_margin - form.bottom_margin);

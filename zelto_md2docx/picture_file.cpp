@@ -77,6 +77,11 @@ std::optional<ooxml::Length> picture_length(std::optional<double> cm, double who
     return length;
 }
 
+std::u32string picture_name(const std::u32string& path)
+{
+    return common::to_u32(std::filesystem::path(common::to_utf8(path)).filename().string());
+}
+
 std::optional<std::string> read_picture(const std::u32string& path)
 {
     if (path.empty())

@@ -34,6 +34,9 @@ CaptionedPath split_caption(const std::u32string& path);
 // when it comes to no positive length (the picture then keeps proportions).
 std::optional<ooxml::Length> picture_length(std::optional<double> cm, double whole_cm);
 
+// The file's name without its folders, as the picture's name in the document.
+std::u32string picture_name(const std::u32string& path);
+
 // The bytes of the file when it is a picture the document can hold.
 std::optional<std::string> read_picture(const std::u32string& path);
 

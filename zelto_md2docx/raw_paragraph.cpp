@@ -47,9 +47,8 @@ bool take_at_start(std::u32string_view rest, size_t& taken, const common::Regex&
     return true;
 }
 
-// Whether the text could be a table's alignment row: it ends with "|:" and
-// hyphens.
-bool may_end_alignment_row(std::u32string_view text)
+// Whether the text ends as a table's alignment row does: "|:" and hyphens.
+bool ends_with_alignment_row(std::u32string_view text)
 {
     const size_t hyphens = text.size() - std::min(text.size(), text.find_last_not_of(U'-') + 1);
     return hyphens > 0 && text.substr(0, text.size() - hyphens).ends_with(U"|:");
@@ -216,9 +215,8 @@ namespace {
 // text is left, which ends the search.
 bool take_tail_markers_of(std::u32string& text, std::vector<std::u32string>& found)
 {
-    static const common::Regex table_alignment_row(U".*\\|:-+");
     unfold_hard_break(text);
-    while (!text.empty() && !(may_end_alignment_row(text) && table_alignment_row.full_match(text)) &&
+    while (!text.empty() && !ends_with_alignment_row(text) &&
            !patterns::horizontal_line().full_match(text)) {
         size_t start = tail_marker_start(text);
         if (start == std::u32string::npos)

@@ -14,9 +14,9 @@ namespace {
 ooxml::Alignment column_alignment(std::u32string_view marks)
 {
     switch (side_of_marks(marks)) {
-    case SpecSide::middle: return ooxml::Alignment::center;
-    case SpecSide::far: return ooxml::Alignment::right;
-    case SpecSide::near: break;
+    case FormatSide::middle: return ooxml::Alignment::center;
+    case FormatSide::far: return ooxml::Alignment::right;
+    case FormatSide::near: break;
     }
     return ooxml::Alignment::left;
 }
@@ -26,9 +26,9 @@ ooxml::VerticalAlignment row_alignment(std::u32string_view marks)
     if (marks.empty())
         return ooxml::VerticalAlignment::center;
     switch (side_of_marks(marks)) {
-    case SpecSide::middle: return ooxml::VerticalAlignment::center;
-    case SpecSide::far: return ooxml::VerticalAlignment::bottom;
-    case SpecSide::near: break;
+    case FormatSide::middle: return ooxml::VerticalAlignment::center;
+    case FormatSide::far: return ooxml::VerticalAlignment::bottom;
+    case FormatSide::near: break;
     }
     return ooxml::VerticalAlignment::top;
 }
@@ -54,10 +54,10 @@ TableRow read_data_row(std::u32string_view row)
     TableRow result;
     std::u32string_view body = row;
     if (size_t bar = closing_bar(row); bar != std::u32string_view::npos) {
-        TableSpec spec = spec_after_closing_bar(row.substr(bar + 1));
-        result.alignment = row_alignment(spec.marks);
-        result.height = static_cast<double>(spec.marks.size()) / 2;
-        result.rule = spec.rule;
+        CellFormat format = format_after_closing_bar(row.substr(bar + 1));
+        result.alignment = row_alignment(format.marks);
+        result.height = static_cast<double>(format.marks.size()) / 2;
+        result.rule = format.rule;
         body = row.substr(0, bar);
     }
     // A table alignment mark belongs to the configuration row; elsewhere it is dropped.
@@ -186,9 +186,9 @@ TableData get_tab_data(const std::vector<std::u32string>& rows)
     table.columns.resize(width);
     if (configuration) {
         for (size_t column = 0; column < std::min(width, configuration->cells.size()); ++column) {
-            const TableSpec& spec = configuration->cells[column];
-            table.columns[column] = {column_alignment(spec.marks), static_cast<double>(spec.marks.size()) / 2,
-                                     spec.rule};
+            const CellFormat& format = configuration->cells[column];
+            table.columns[column] = {column_alignment(format.marks), static_cast<double>(format.marks.size()) / 2,
+                                     format.rule};
         }
     }
     measure_automatic_widths(table);

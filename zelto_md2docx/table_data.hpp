@@ -7,7 +7,7 @@
 //   get_col_data(table); // cell alignments; colon markers taken off
 
 #include "common/ooxml/properties.hpp"
-#include "zelto_md2docx/table_specs.hpp"
+#include "zelto_md2docx/table_formats.hpp"
 
 #include <string>
 #include <vector>

@@ -36,7 +36,7 @@ public:
     }
 
     const std::u32string& text() const { return text_; }
-    const SpecRowScanner& scanner() const { return scanner_; }
+    const FormatRowScanner& scanner() const { return scanner_; }
     size_t cells() const { return bars_ > 0 ? bars_ - 1 : 0; }
 
     std::u32string release()
@@ -57,7 +57,7 @@ private:
 
     std::u32string text_;
     size_t scanned_ = 0;
-    SpecRowScanner scanner_;
+    FormatRowScanner scanner_;
     size_t bars_ = 0;
 };
 
@@ -65,12 +65,12 @@ private:
 // of empty cells, never part of one; a lone "|" is one of its empty cells.
 bool continues_configuration(const RowInProgress& row, std::u32string_view next)
 {
-    if (!row.scanner().is_spec_only() || !row.scanner().has_marks())
+    if (!row.scanner().is_format_only() || !row.scanner().has_marks())
         return false;
-    SpecRowScanner scanner;
+    FormatRowScanner scanner;
     for (char32_t c : next)
         scanner.feed(c);
-    return scanner.is_spec_only() && (scanner.has_marks() || next == U"|");
+    return scanner.is_format_only() && (scanner.has_marks() || next == U"|");
 }
 
 bool begins_row(std::u32string_view line)

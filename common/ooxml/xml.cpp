@@ -41,7 +41,6 @@ bool is_xml_char(char32_t c)
 std::string xml_text(std::u32string_view text)
 {
     std::string kept;
-    kept.reserve(text.size());
     std::size_t plain = 0; // start of the allowed text not yet kept
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (!is_xml_char(text[i])) {
@@ -95,12 +94,18 @@ Element& Element::append_text(std::u32string_view raw_text)
 
 std::optional<std::u32string> Element::attribute(std::string_view name) const
 {
+    const std::string* value = utf8_attribute(name);
+    return value ? std::optional(common::to_u32(*value)) : std::nullopt;
+}
+
+const std::string* Element::utf8_attribute(std::string_view name) const
+{
     for (const auto& [key, value] : attributes_) {
         if (key == name) {
-            return common::to_u32(value);
+            return &value;
         }
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 Element* Element::child(std::string_view name) const
@@ -146,16 +151,6 @@ void write_attribute(std::string& out, std::string_view name, std::string_view v
     out += '"';
 }
 
-const std::string* by_name(const Element& element, std::string_view name)
-{
-    for (const auto& [key, value] : element.attributes()) {
-        if (key == name) {
-            return &value;
-        }
-    }
-    return nullptr;
-}
-
 // Tracked changes need identifiers unique within the document and an author;
 // style references are made by name and written as the style's id.
 void write_attributes(std::string& out, const Element& element, WriteContext* context)
@@ -163,7 +158,7 @@ void write_attributes(std::string& out, const Element& element, WriteContext* co
     const std::string& name = element.name();
     if (context && (name == "w:ins" || name == "w:del")) {
         write_attribute(out, "w:id", std::to_string(context->next_change_id++));
-        const std::string* author = by_name(element, "w:author");
+        const std::string* author = element.utf8_attribute("w:author");
         write_attribute(out, "w:author", author ? *author : context->author);
         for (const auto& [key, value] : element.attributes()) {
             if (key != "w:id" && key != "w:author") {

@@ -36,6 +36,8 @@ public:
     Element& append_text(std::u32string_view text);
 
     std::optional<std::u32string> attribute(std::string_view name) const;
+    // The value as it is kept (UTF-8), or null.
+    const std::string* utf8_attribute(std::string_view name) const;
     // The first child element of that name, or null.
     Element* child(std::string_view name) const;
     std::vector<Element*> children() const;

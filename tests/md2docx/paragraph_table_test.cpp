@@ -28,7 +28,7 @@ TEST(ParagraphTable, JoiningLinesIntoRows)
         // An unescaped backslash at the end continues the row; an escaped one does not.
         {{U"|long \\", U"text|x|"}, {U"|longtext|x|"}},
         {{U"|a\\\\|", U"|b|"}, {U"|a\\\\|", U"|b|"}},
-        // A configuration row over several lines, one empty spec on a line of its own.
+        // A configuration row over several lines, one empty format on a line of its own.
         {{U"|:--", U"|--:|", U"|a|b|"}, {U"|:--|--:|", U"|a|b|"}},
         {{U"|:--", U"|", U"|--:|", U"|a||b|"}, {U"|:--||--:|", U"|a||b|"}},
         // Cells of one row on lines of their own, a lone "|" for an empty one.
@@ -406,7 +406,7 @@ TEST(ParagraphTable, RowSpecThatIsAMarkerOnTheLastLineIsATailMarker)
     EXPECT_EQ(heights_of(written.table()), (std::vector<long long>{360, 360}));
     EXPECT_EQ(written.cell(1, 0).properties().vertical_alignment, ooxml::VerticalAlignment::center);
     EXPECT_DOUBLE_EQ(written.paragraphs[0]->end_chars_state->font_scale, 0.8);
-    // Stopped by an alignment row, the search leaves the spec to the row.
+    // Stopped by an alignment row, the search leaves the format to the row.
     Written aligned(U"|a|b|\n|c|d|:--\n");
     EXPECT_TRUE(aligned.paragraphs[0]->tail_font_revisers.empty());
     EXPECT_EQ(heights_of(aligned.table()), (std::vector<long long>{360, 360}));

@@ -1,4 +1,4 @@
-#include "zelto_md2docx/table_specs.hpp"
+#include "zelto_md2docx/table_formats.hpp"
 
 #include "common/regex.hpp"
 #include "common/text.hpp"
@@ -8,36 +8,36 @@ namespace zelto::md2docx {
 
 namespace {
 
-bool is_spec_char(char32_t c)
+bool is_format_char(char32_t c)
 {
     return c == U'-' || c == U':' || c == U'^' || c == U'=';
 }
 
 } // namespace
 
-std::optional<TableSpec> read_table_spec(std::u32string_view text)
+std::optional<CellFormat> read_cell_format(std::u32string_view text)
 {
-    static const common::Regex spec(U"([-:]*)(\\^+|=+)?");
-    auto match = spec.full_match(text);
+    static const common::Regex format(U"([-:]*)(\\^+|=+)?");
+    auto match = format.full_match(text);
     if (!match)
         return std::nullopt;
-    TableSpec result{match->str(1)};
+    CellFormat result{match->str(1)};
     std::u32string rule = match->str(2);
     if (!rule.empty())
         result.rule = rule.front() == U'^' ? TableRule::hidden : TableRule::doubled;
     return result;
 }
 
-SpecSide side_of_marks(std::u32string_view marks)
+FormatSide side_of_marks(std::u32string_view marks)
 {
     if (marks.empty())
-        return SpecSide::near;
+        return FormatSide::near;
     if (marks.front() == U':' && marks.back() == U':')
-        return SpecSide::middle;
-    return marks.back() == U':' ? SpecSide::far : SpecSide::near;
+        return FormatSide::middle;
+    return marks.back() == U':' ? FormatSide::far : FormatSide::near;
 }
 
-void SpecRowScanner::feed(char32_t c)
+void FormatRowScanner::feed(char32_t c)
 {
     const bool space = common::is_white_space(c);
     switch (state_) {
@@ -54,7 +54,7 @@ void SpecRowScanner::feed(char32_t c)
             state_ = State::marks;
         else
             state_ = space ? State::suffix_space : State::fail;
-        has_marks_ = has_marks_ || is_spec_char(c);
+        has_marks_ = has_marks_ || is_format_char(c);
         break;
     case State::carets:
     case State::equals: {
@@ -70,7 +70,7 @@ void SpecRowScanner::feed(char32_t c)
     }
 }
 
-bool SpecRowScanner::is_spec_only() const
+bool FormatRowScanner::is_format_only() const
 {
     return state_ == State::marks || state_ == State::carets || state_ == State::equals || state_ == State::end;
 }
@@ -85,14 +85,14 @@ std::optional<ConfigurationRow> read_configuration_row(std::u32string_view row)
     ConfigurationRow result;
     result.left_mark = match->matched(1);
     result.right_mark = match->matched(4);
-    result.rule_above = read_table_spec(match->str(3))->rule;
+    result.rule_above = read_cell_format(match->str(3))->rule;
     const std::u32string cells = match->str(2);
     bool only_bars = result.rule_above == TableRule::plain;
     for (size_t begin = 1; begin <= cells.size(); ++begin) {
         size_t end = std::min(cells.find(U'|', begin), cells.size());
-        TableSpec spec = *read_table_spec(std::u32string_view(cells).substr(begin, end - begin));
-        only_bars = only_bars && spec.marks.empty() && spec.rule == TableRule::plain;
-        result.cells.push_back(std::move(spec));
+        CellFormat format = *read_cell_format(std::u32string_view(cells).substr(begin, end - begin));
+        only_bars = only_bars && format.marks.empty() && format.rule == TableRule::plain;
+        result.cells.push_back(std::move(format));
         begin = end;
     }
     if (result.cells.empty() || only_bars)
@@ -103,7 +103,7 @@ std::optional<ConfigurationRow> read_configuration_row(std::u32string_view row)
 size_t closing_bar(std::u32string_view row)
 {
     size_t i = row.size();
-    while (i > 0 && (is_spec_char(row[i - 1]) || common::is_white_space(row[i - 1])))
+    while (i > 0 && (is_format_char(row[i - 1]) || common::is_white_space(row[i - 1])))
         --i;
     if (i == 0 || row[i - 1] != U'|' || !common::is_unescaped(row, i - 1))
         return std::u32string_view::npos;
@@ -111,11 +111,11 @@ size_t closing_bar(std::u32string_view row)
     return tail.full_match(row.substr(i)) ? i - 1 : std::u32string_view::npos;
 }
 
-TableSpec spec_after_closing_bar(std::u32string_view rest)
+CellFormat format_after_closing_bar(std::u32string_view rest)
 {
     static const common::Regex tail(U"([-:]*(?:\\^+|=+)?)(?:\\s*:)?");
     auto match = tail.full_match(rest);
-    return match ? *read_table_spec(match->str(1)) : TableSpec{};
+    return match ? *read_cell_format(match->str(1)) : CellFormat{};
 }
 
 } // namespace zelto::md2docx

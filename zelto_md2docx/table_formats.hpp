@@ -1,8 +1,8 @@
 #pragma once
-// The specs of the table dialect: colons and hyphens (alignment and size),
+// Cell formats of the table dialect: colons and hyphens (alignment and size),
 // then one or more "^" (rule hidden) or one or more "=" (rule doubled).
-// A configuration row is made of specs only: "|:-|--:|", optionally with
-// ": " in front and " :" behind; a data row may end with one spec of its own.
+// A configuration row is made of formats only: "|:-|--:|", optionally with
+// ": " in front and " :" behind; a data row may end with one format of its own.
 
 #include <cstddef>
 #include <optional>
@@ -14,25 +14,25 @@ namespace zelto::md2docx {
 
 enum class TableRule { plain, hidden, doubled };
 
-struct TableSpec {
+struct CellFormat {
     std::u32string marks; // the colons and hyphens
     TableRule rule = TableRule::plain;
 };
 
-// The spec that the whole text is.
-std::optional<TableSpec> read_table_spec(std::u32string_view text);
+// The format that the whole text is.
+std::optional<CellFormat> read_cell_format(std::u32string_view text);
 
 // Where the marks put a cell or a row: ":...:" (or a lone ":") the middle,
 // "...:" the far side (right, bottom), anything else the near side.
-enum class SpecSide { near, middle, far };
-SpecSide side_of_marks(std::u32string_view marks);
+enum class FormatSide { near, middle, far };
+FormatSide side_of_marks(std::u32string_view marks);
 
-// Reads a row character by character and tells whether it is made of specs
+// Reads a row character by character and tells whether it is made of formats
 // only, so that a row growing line by line is read once.
-class SpecRowScanner {
+class FormatRowScanner {
 public:
     void feed(char32_t c);
-    bool is_spec_only() const;
+    bool is_format_only() const;
     // Whether any cell holds a colon, hyphen, "^" or "=" (not bars alone).
     bool has_marks() const { return has_marks_; }
 
@@ -43,20 +43,20 @@ private:
 };
 
 struct ConfigurationRow {
-    std::vector<TableSpec> cells;
-    TableRule rule_above = TableRule::plain; // from a spec after the closing "|"
+    std::vector<CellFormat> cells;
+    TableRule rule_above = TableRule::plain; // from a format after the closing "|"
     bool left_mark = false;                  // ": " in front
     bool right_mark = false;                 // " :" behind
 };
 
-// The row as a configuration row: specs only, and not bars alone.
+// The row as a configuration row: formats only, and not bars alone.
 std::optional<ConfigurationRow> read_configuration_row(std::u32string_view row);
 
 // The closing "|" of a complete row: the last "|", unescaped and followed
-// only by a spec and an optional " :"; npos when the row is not complete.
+// only by a format and an optional " :"; npos when the row is not complete.
 size_t closing_bar(std::u32string_view row);
 
-// The spec after the closing bar, without the " :" behind it.
-TableSpec spec_after_closing_bar(std::u32string_view rest);
+// The format after the closing bar, without the " :" behind it.
+CellFormat format_after_closing_bar(std::u32string_view rest);
 
 } // namespace zelto::md2docx
