@@ -9,7 +9,7 @@
 
 namespace zelto::md2docx {
 
-class MdLine : public common::WarningTarget {
+class MdLine final : public common::WarningTarget {
 public:
     // `comment_open` carries an unclosed comment from line to line; it belongs
     // to the conversion and starts closed.
