@@ -3,7 +3,7 @@
 // options handed to the converter.
 
 #include "common/options.hpp"
-#include "zelto_md2docx/options.hpp"
+#include "zelto_md2docx/form/options.hpp"
 
 namespace zelto::md2docx {
 

@@ -2,8 +2,8 @@
 // Everything one conversion keeps between its steps. Each conversion starts
 // from a fresh context, so conversions in one process share nothing.
 
-#include "zelto_md2docx/form.hpp"
-#include "zelto_md2docx/inline_footnote_numbers.hpp"
+#include "zelto_md2docx/form/form.hpp"
+#include "zelto_md2docx/inline/footnote_numbers.hpp"
 
 #include <chrono>
 

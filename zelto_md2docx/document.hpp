@@ -1,8 +1,8 @@
 #pragma once
 // The document's paragraphs through the steps of one conversion.
 
-#include "zelto_md2docx/md_line.hpp"
-#include "zelto_md2docx/paragraph.hpp"
+#include "zelto_md2docx/input/md_line.hpp"
+#include "zelto_md2docx/paragraphs/paragraph.hpp"
 
 #include <memory>
 #include <span>

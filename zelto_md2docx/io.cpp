@@ -1,9 +1,9 @@
 #include "zelto_md2docx/io.hpp"
 
 #include "zelto_md2docx/conversion_error.hpp"
-#include "zelto_md2docx/docx_file.hpp"
-#include "zelto_md2docx/file_checks.hpp"
-#include "zelto_md2docx/md_file.hpp"
+#include "zelto_md2docx/input/file_checks.hpp"
+#include "zelto_md2docx/input/md_file.hpp"
+#include "zelto_md2docx/output/docx_file.hpp"
 
 namespace zelto::md2docx {
 

@@ -2,7 +2,7 @@
 
 #include "common/number_text.hpp"
 #include "common/utf.hpp"
-#include "zelto_md2docx/core_properties.hpp"
+#include "zelto_md2docx/output/core_properties.hpp"
 
 #include <utility>
 

@@ -9,8 +9,8 @@
 
 #include "zelto_md2docx/conversion_context.hpp"
 #include "zelto_md2docx/document.hpp"
+#include "zelto_md2docx/form/options.hpp"
 #include "zelto_md2docx/io.hpp"
-#include "zelto_md2docx/options.hpp"
 
 #include <memory>
 #include <string>

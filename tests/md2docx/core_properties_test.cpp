@@ -1,8 +1,8 @@
-#include "zelto_md2docx/core_properties.hpp"
+#include "zelto_md2docx/output/core_properties.hpp"
 
 #include "common/regex.hpp"
 #include "common/utf.hpp"
-#include "zelto_md2docx/form.hpp"
+#include "zelto_md2docx/form/form.hpp"
 
 #include <gtest/gtest.h>
 

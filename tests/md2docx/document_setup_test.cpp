@@ -1,4 +1,4 @@
-#include "zelto_md2docx/form.hpp"
+#include "zelto_md2docx/form/form.hpp"
 #include "zelto_md2docx/io.hpp"
 
 #include "package_text.hpp"

@@ -1,4 +1,4 @@
-#include "zelto_md2docx/font_pair.hpp"
+#include "zelto_md2docx/form/font_pair.hpp"
 
 #include "common/utf.hpp"
 

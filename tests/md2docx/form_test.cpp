@@ -1,9 +1,9 @@
-#include "zelto_md2docx/form.hpp"
+#include "zelto_md2docx/form/form.hpp"
 
 #include "common/messages.hpp"
 #include "common/utf.hpp"
 #include "lines_of.hpp"
-#include "zelto_md2docx/options.hpp"
+#include "zelto_md2docx/form/options.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 // Open XML SDK validator (installed into the repository by the set-up).
 
 #include "common/utf.hpp"
-#include "zelto_md2docx/chars_state.hpp"
-#include "zelto_md2docx/form.hpp"
-#include "zelto_md2docx/inline_footnote_numbers.hpp"
-#include "zelto_md2docx/inline_writer.hpp"
+#include "zelto_md2docx/form/form.hpp"
+#include "zelto_md2docx/inline/chars_state.hpp"
+#include "zelto_md2docx/inline/footnote_numbers.hpp"
+#include "zelto_md2docx/inline/inline_writer.hpp"
+#include "zelto_md2docx/input/md_line.hpp"
 #include "zelto_md2docx/io.hpp"
-#include "zelto_md2docx/md_line.hpp"
 
 #include <gtest/gtest.h>
 

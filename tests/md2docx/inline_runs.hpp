@@ -7,11 +7,11 @@
 
 #include "common/ooxml/document.hpp"
 #include "common/utf.hpp"
-#include "zelto_md2docx/chars_state.hpp"
-#include "zelto_md2docx/form.hpp"
-#include "zelto_md2docx/inline_footnote_numbers.hpp"
-#include "zelto_md2docx/inline_writer.hpp"
-#include "zelto_md2docx/md_line.hpp"
+#include "zelto_md2docx/form/form.hpp"
+#include "zelto_md2docx/inline/chars_state.hpp"
+#include "zelto_md2docx/inline/footnote_numbers.hpp"
+#include "zelto_md2docx/inline/inline_writer.hpp"
+#include "zelto_md2docx/input/md_line.hpp"
 
 #include <pugixml.hpp>
 

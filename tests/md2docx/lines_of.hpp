@@ -2,7 +2,7 @@
 // The lines of a Markdown text as the converter reads them.
 
 #include "zelto_md2docx/document.hpp"
-#include "zelto_md2docx/md_file.hpp"
+#include "zelto_md2docx/input/md_file.hpp"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "zelto_md2docx/md_file.hpp"
+#include "zelto_md2docx/input/md_file.hpp"
 
 #include "common/messages.hpp"
 #include "common/utf.hpp"

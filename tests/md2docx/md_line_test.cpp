@@ -1,4 +1,4 @@
-#include "zelto_md2docx/md_line.hpp"
+#include "zelto_md2docx/input/md_line.hpp"
 
 #include "common/messages.hpp"
 #include "common/utf.hpp"

@@ -1,4 +1,4 @@
-#include "zelto_md2docx/numbering.hpp"
+#include "zelto_md2docx/paragraphs/numbering.hpp"
 
 #include <gtest/gtest.h>
 

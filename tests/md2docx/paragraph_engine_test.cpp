@@ -1,6 +1,6 @@
 #include "lines_of.hpp"
-#include "zelto_md2docx/form.hpp"
-#include "zelto_md2docx/paragraph.hpp"
+#include "zelto_md2docx/form/form.hpp"
+#include "zelto_md2docx/paragraphs/paragraph.hpp"
 
 #include <gtest/gtest.h>
 

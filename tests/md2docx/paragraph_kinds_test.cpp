@@ -3,9 +3,9 @@
 #include "lines_of.hpp"
 #include "package_text.hpp"
 #include "temp_dir.hpp"
-#include "zelto_md2docx/form.hpp"
+#include "zelto_md2docx/form/form.hpp"
 #include "zelto_md2docx/io.hpp"
-#include "zelto_md2docx/paragraph.hpp"
+#include "zelto_md2docx/paragraphs/paragraph.hpp"
 
 #include "common/utf.hpp"
 

@@ -1,5 +1,5 @@
-#include "zelto_md2docx/form.hpp"
-#include "zelto_md2docx/paragraph_lengths.hpp"
+#include "zelto_md2docx/form/form.hpp"
+#include "zelto_md2docx/paragraphs/lengths.hpp"
 
 #include <gtest/gtest.h>
 

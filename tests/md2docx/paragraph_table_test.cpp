@@ -6,9 +6,9 @@
 
 #include "common/number_text.hpp"
 #include "common/utf.hpp"
-#include "zelto_md2docx/form.hpp"
-#include "zelto_md2docx/paragraph.hpp"
-#include "zelto_md2docx/table_data.hpp"
+#include "zelto_md2docx/form/form.hpp"
+#include "zelto_md2docx/paragraphs/paragraph.hpp"
+#include "zelto_md2docx/tables/table_data.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "lines_of.hpp"
 #include "package_text.hpp"
-#include "zelto_md2docx/form.hpp"
-#include "zelto_md2docx/paragraph.hpp"
+#include "zelto_md2docx/form/form.hpp"
+#include "zelto_md2docx/paragraphs/paragraph.hpp"
 
 #include <gtest/gtest.h>
 

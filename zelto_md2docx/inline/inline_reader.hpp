@@ -1,0 +1,82 @@
+#pragma once
+// Reads a text character by character. Characters gather in a pending text;
+// before each next character (and once at the end) the pending text is
+// tested for a construct that it ends with, unless it must grow further
+// first. A construct writes the text before it as one run and then changes
+// the state or writes itself.
+
+#include "common/ooxml/document.hpp"
+#include "zelto_md2docx/inline/inline_context.hpp"
+
+#include <string>
+#include <string_view>
+
+namespace zelto::md2docx {
+
+class CharsState;
+
+class InlineReader {
+public:
+    // `depth` counts the scripts ("_{...}", "^{...}") this text is inside.
+    InlineReader(const InlineContext& context, ooxml::RunContainer container, CharsState& state, InlineMode mode,
+                 int depth = 0);
+
+    void read(std::u32string_view text);
+
+private:
+    // Stands for "no next character": the end of the text.
+    static constexpr char32_t end_mark = 0x110000;
+
+    bool must_grow(char32_t next) const;
+    bool may_end_construct(char32_t c) const;
+    // Whether the pending text, which opens a script, ends with the "}"
+    // that balances its braces.
+    bool closes_script() const;
+    // Whether a construct ended the pending text and acted.
+    bool test(char32_t next);
+
+    // The tests, in the order they are tried; each returns whether it acted.
+    bool test_full_width(char32_t next);
+    bool test_relax(char32_t next);
+    bool test_math();
+    bool test_script();
+    bool test_image();
+    bool test_toggle();
+    bool test_slashes();
+    bool test_underline();
+    bool test_scale(char32_t sign);
+    bool test_wide();
+    bool test_narrow();
+    bool test_size_or_font();
+    bool test_variation();
+    bool test_color();
+    bool test_highlight();
+    bool test_track_change();
+    bool test_ruby();
+    bool test_sized_space();
+    bool test_page_number();
+    bool test_footnote();
+
+    // Writes the pending text before `marker_begin` as one run; the pending
+    // text becomes empty and the rest is returned.
+    std::u32string take(size_t marker_begin);
+    void apply(std::u32string_view marker);
+
+    const InlineContext& context_;
+    ooxml::RunContainer container_;
+    CharsState& state_;
+    InlineMode mode_;
+    int depth_;
+    std::u32string pending_;
+
+    // The brace depth of a pending script, read on as the text grows: it
+    // only grows until the script closes, so each character is read once.
+    struct ScriptScan {
+        size_t scanned = 0;
+        int depth = 0;
+        bool escaped = false;
+    };
+    mutable ScriptScan script_;
+};
+
+} // namespace zelto::md2docx

@@ -1,0 +1,227 @@
+#include "zelto_md2docx/kinds/kinds.hpp"
+
+#include "common/regex.hpp"
+#include "common/text.hpp"
+#include "common/unicode.hpp"
+#include "zelto_md2docx/form/form.hpp"
+#include "zelto_md2docx/kinds/alignment.hpp"
+#include "zelto_md2docx/kinds/footnotes.hpp"
+#include "zelto_md2docx/kinds/horizontal_line.hpp"
+#include "zelto_md2docx/kinds/image.hpp"
+#include "zelto_md2docx/kinds/multicolumns.hpp"
+#include "zelto_md2docx/kinds/pagebreak.hpp"
+#include "zelto_md2docx/kinds/preformatted.hpp"
+#include "zelto_md2docx/kinds/remarks.hpp"
+#include "zelto_md2docx/tables/table.hpp"
+
+#include <algorithm>
+
+namespace zelto::md2docx {
+
+namespace {
+
+struct Marker {
+    int depth;  // from 0
+    int branch; // from 0
+    std::u32string rest;
+};
+
+// The marker at the start of a heading text, followed by one white space
+// character and the rest, or by nothing.
+std::optional<Marker> heading_marker(std::u32string_view text, HeadingKind kind)
+{
+    static const common::Regex chapter(U"(\\$+)((?:-\\$+)*)(?:\\s([\\s\\S]*))?");
+    static const common::Regex section(U"(#+)((?:-#+)*)(?:\\s([\\s\\S]*))?");
+    // Most texts are no heading; they need no regex.
+    if (!text.starts_with(kind == HeadingKind::chapter ? U'$' : U'#'))
+        return std::nullopt;
+    auto match = (kind == HeadingKind::chapter ? chapter : section).full_match(text);
+    if (!match)
+        return std::nullopt;
+    std::u32string branches = match->str(2);
+    int branch = static_cast<int>(std::count_if(branches.begin(), branches.end(), [](char32_t c) { return c != U'-'; }));
+    return Marker{static_cast<int>(match->str(1).size()) - 1, branch, match->str(3)};
+}
+
+bool has_text(const MdLine& line)
+{
+    return !line.text.empty();
+}
+
+bool contains(const std::vector<std::u32string>& list, std::u32string_view item)
+{
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+std::u32string kind_name(HeadingKind kind)
+{
+    return kind == HeadingKind::chapter ? U"チャプター" : U"セクション";
+}
+
+} // namespace
+
+int list_depth_of_indent(std::u32string_view indent)
+{
+    int blanks = 0;
+    for (char32_t c : indent)
+        blanks += (c == U'\u3000' || c == U'\t') ? 2 : 1;
+    return (blanks + 1) / 2 + 1;
+}
+
+std::unique_ptr<Paragraph> make_paragraph_of_kind(RawParagraph raw)
+{
+    switch (raw.paragraph_class) {
+    case ParagraphKind::chapter: return std::make_unique<ParagraphChapter>(std::move(raw));
+    case ParagraphKind::section: return std::make_unique<ParagraphSection>(std::move(raw));
+    case ParagraphKind::list: return std::make_unique<ParagraphList>(std::move(raw));
+    case ParagraphKind::preformatted: return std::make_unique<ParagraphPreformatted>(std::move(raw));
+    case ParagraphKind::alignment: return std::make_unique<ParagraphAlignment>(std::move(raw));
+    case ParagraphKind::table: return std::make_unique<ParagraphTable>(std::move(raw));
+    case ParagraphKind::image: return std::make_unique<ParagraphImage>(std::move(raw));
+    case ParagraphKind::multicolumns: return std::make_unique<ParagraphMultiColumns>(std::move(raw));
+    case ParagraphKind::pagebreak: return std::make_unique<ParagraphPagebreak>(std::move(raw));
+    case ParagraphKind::horizontalline: return std::make_unique<ParagraphHorizontalLine>(std::move(raw));
+    case ParagraphKind::breakdown: return std::make_unique<ParagraphBreakdown>(std::move(raw));
+    case ParagraphKind::remarks: return std::make_unique<ParagraphRemarks>(std::move(raw));
+    case ParagraphKind::footnotes: return std::make_unique<ParagraphFootnotes>(std::move(raw));
+    case ParagraphKind::sentence: return std::make_unique<ParagraphSentence>(std::move(raw));
+    default: return std::make_unique<ParagraphPlain>(std::move(raw));
+    }
+}
+
+void ParagraphHeading::edit_data(ParagraphContext& context)
+{
+    Paragraph::edit_data(context);
+    auto heading = std::find_if(md_lines.begin(), md_lines.end(), has_text);
+    if (heading == md_lines.end())
+        return;
+    const bool deleted = contains(head_font_revisers, U"->");
+    std::u32string heads;
+    int previous_depth = -1;
+    bool took = false;
+    while (auto marker = heading_marker(heading->text, kind_)) {
+        if (marker->rest.ends_with(U"\\"))
+            marker->rest.pop_back();
+        if (previous_depth > 0 && marker->depth != previous_depth + 1)
+            heading->append_warning_message(U"※ 警告: " + kind_name(kind_) + U"の深さが飛んでいます");
+        heads += get_head_string(context, marker->depth, marker->branch, *heading);
+        if (!deleted)
+            context.numbering.set_counter(kind_, marker->depth, marker->branch, std::nullopt, &*heading);
+        heading->text = marker->rest;
+        previous_depth = marker->depth;
+        took = true;
+    }
+    if (!took)
+        return;
+    std::u32string title = heading->text;
+    heading->text.clear();
+    if (!title.empty() && common::is_white_space(title.front()))
+        heading->append_warning_message(U"※ 警告: " + kind_name(kind_) + U"のタイトルの最初に空白があります");
+    auto body = std::find_if(std::next(heading), md_lines.end(), has_text);
+    if (body != md_lines.end() && common::is_white_space(body->text.front()))
+        body->append_warning_message(U"※ 警告: " + kind_name(kind_) + U"の本文の最初に空白があります");
+    if (title.empty() && body == md_lines.end())
+        return; // counted, but nothing to write
+    heading->text = head_line(heads, title);
+}
+
+std::u32string ParagraphHeading::head_line(std::u32string_view heads, std::u32string_view title) const
+{
+    static const common::Regex parenthesised(U".*\\([^()]*\\)");
+    std::u32string line(heads);
+    line += parenthesised.full_match(heads) ? U' ' : U'\u3000';
+    return line + std::u32string(title);
+}
+
+void ParagraphChapter::get_proper_depth()
+{
+    std::u32string_view text = examined_text();
+    proper_depth = static_cast<int>(std::min(text.find_first_not_of(U'$'), text.size()));
+}
+
+std::u32string ParagraphChapter::get_head_string(const ParagraphContext& context, int depth, int branch,
+                                                 MdLine& line) const
+{
+    return context.numbering.chapter_head_string(depth, branch, &line);
+}
+
+void ParagraphSection::get_section_depths(const ParagraphContext&)
+{
+    std::u32string text(examined_text());
+    bool first = true;
+    while (auto marker = heading_marker(text, HeadingKind::section)) {
+        if (first)
+            head_section_depth = marker->depth + 1;
+        tail_section_depth = marker->depth + 1;
+        first = false;
+        text = marker->rest;
+    }
+}
+
+void ParagraphSection::get_alignment()
+{
+    if (head_section_depth == 1)
+        alignment = U"center";
+}
+
+bool ParagraphSection::is_justified() const
+{
+    auto heading = std::find_if(md_lines.begin(), md_lines.end(), has_text);
+    if (heading == md_lines.end() || text_to_write.find(U"<br>") != std::u32string::npos)
+        return false;
+    std::u32string_view text = heading->text;
+    text.remove_suffix(common::trailing_white_space(text));
+    return std::none_of(text.begin(), text.end(), [](char32_t c) { return common::is_white_space(c); });
+}
+
+std::u32string ParagraphSection::get_head_string(const ParagraphContext& context, int depth, int branch,
+                                                 MdLine& line) const
+{
+    return context.numbering.section_head_string(depth, branch, context.form.document_style, &line);
+}
+
+std::u32string ParagraphSection::head_line(std::u32string_view heads, std::u32string_view title) const
+{
+    if (tail_section_depth == 1)
+        return std::u32string(title);
+    return ParagraphHeading::head_line(heads, title);
+}
+
+void ParagraphList::get_section_depths(const ParagraphContext& context)
+{
+    head_section_depth = tail_section_depth = context.bridge_tail_depth;
+}
+
+void ParagraphList::get_proper_depth()
+{
+    std::u32string_view text = examined_text();
+    proper_depth = list_depth_of_indent(text.substr(0, common::leading_white_space(text)));
+}
+
+void ParagraphList::edit_data(ParagraphContext& context)
+{
+    Paragraph::edit_data(context);
+    static const common::Regex item(U"(-|\\+|[0-9]+[.)])\\s+([\\s\\S]*)");
+    auto line = std::find_if(md_lines.begin(), md_lines.end(), has_text);
+    if (line == md_lines.end())
+        return;
+    std::u32string text = line->text.substr(common::leading_white_space(line->text));
+    auto match = item.full_match(text);
+    if (!match)
+        return;
+    bool numbered = match->str(1) != U"-" && match->str(1) != U"+";
+    std::u32string head = context.numbering.list_head_string(proper_depth - 1, numbered, &*line);
+    line->text = head + U"\u3000" + match->str(2);
+}
+
+void ParagraphSentence::get_section_depths(const ParagraphContext& context)
+{
+    head_section_depth = tail_section_depth = context.bridge_tail_depth;
+}
+
+bool ParagraphSentence::is_justified() const
+{
+    return text_to_write.find(U"<br>") == std::u32string::npos;
+}
+
+} // namespace zelto::md2docx

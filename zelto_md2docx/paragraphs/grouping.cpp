@@ -1,0 +1,96 @@
+#include "common/regex.hpp"
+#include "zelto_md2docx/paragraphs/patterns.hpp"
+#include "zelto_md2docx/paragraphs/raw_paragraph.hpp"
+
+namespace zelto::md2docx {
+
+namespace {
+
+enum class LineHead { none, chapter, section, list };
+
+// Which heading or list item a raw line is: white space, the marker, white
+// space and at least one more non-blank character.
+LineHead line_head(const MdLine& line)
+{
+    static const common::Regex chapter(U"\\s*" + std::u32string(patterns::chapter_marker) + U"\\s+\\S.*");
+    static const common::Regex section(U"\\s*" + std::u32string(patterns::section_marker) + U"\\s+\\S.*");
+    static const common::Regex list(U"\\s*" + std::u32string(patterns::list_marker) + U"\\s+\\S.*");
+    if (chapter.full_match(line.raw_text))
+        return LineHead::chapter;
+    if (section.full_match(line.raw_text))
+        return LineHead::section;
+    if (list.full_match(line.raw_text))
+        return LineHead::list;
+    return LineHead::none;
+}
+
+bool is_remarks_line(const MdLine& line)
+{
+    static const common::Regex remarks(U"\\s*\"\"\\s+\\S.*");
+    return remarks.full_match(line.raw_text).has_value();
+}
+
+// A code block does not end before a later line that ends with three backquotes.
+bool is_open_code_block(const std::vector<MdLine>& group)
+{
+    if (group.empty() || !group.front().text.starts_with(U"```"))
+        return false;
+    return group.size() == 1 || !group.back().text.ends_with(U"```");
+}
+
+bool starts_new_group(const MdLine& last, const MdLine& line)
+{
+    LineHead head = line_head(line);
+    if (head != LineHead::none && head == line_head(last))
+        return true;
+    return is_remarks_line(last) && !is_remarks_line(line);
+}
+
+} // namespace
+
+std::vector<RawParagraph> get_raw_paragraphs(std::vector<MdLine> md_lines)
+{
+    std::vector<std::vector<MdLine>> groups;
+    std::vector<MdLine> group;
+    size_t i = 0;
+    // The configuration header and the empty lines after it join the first paragraph.
+    while (i < md_lines.size() && md_lines[i].text.empty())
+        group.push_back(std::move(md_lines[i++]));
+    if (i < md_lines.size())
+        group.push_back(std::move(md_lines[i++]));
+    for (; i < md_lines.size(); ++i) {
+        MdLine& line = md_lines[i];
+        if (is_open_code_block(group)) {
+            group.push_back(std::move(line));
+            continue;
+        }
+        if (line.raw_text.empty()) {
+            if (!group.empty())
+                groups.push_back(std::move(group));
+            group.clear();
+            continue;
+        }
+        if (!group.empty() && starts_new_group(group.back(), line)) {
+            groups.push_back(std::move(group));
+            group.clear();
+        }
+        group.push_back(std::move(line));
+    }
+    if (!group.empty())
+        groups.push_back(std::move(group));
+
+    std::vector<RawParagraph> raw_paragraphs;
+    raw_paragraphs.reserve(groups.size());
+    for (auto& lines : groups)
+        raw_paragraphs.emplace_back(std::move(lines));
+    TrackState state = TrackState::none;
+    int number = 0;
+    for (auto& raw : raw_paragraphs) {
+        raw.raw_paragraph_number = ++number;
+        raw.prepare_track_changes(state);
+        raw.finish();
+    }
+    return raw_paragraphs;
+}
+
+} // namespace zelto::md2docx

@@ -1,0 +1,115 @@
+#pragma once
+// Paragraph objects: one class per kind, made from raw paragraphs in document
+// order, each settling its numbers, spacing and texts from the state that the
+// paragraphs before it left.
+
+#include "zelto_md2docx/inline/chars_state.hpp"
+#include "zelto_md2docx/inline/footnote_numbers.hpp"
+#include "zelto_md2docx/paragraphs/lengths.hpp"
+#include "zelto_md2docx/paragraphs/numbering.hpp"
+#include "zelto_md2docx/paragraphs/raw_paragraph.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zelto::ooxml {
+class Document;
+struct ParagraphProperties;
+} // namespace zelto::ooxml
+
+namespace zelto::md2docx {
+
+class Form;
+
+// What one conversion carries from paragraph to paragraph.
+struct ParagraphContext {
+    ParagraphContext(const Form& form, FootnoteNumbers& footnote_numbers)
+        : form(form), footnote_numbers(footnote_numbers), bridge_chars_state(form)
+    {
+    }
+
+    const Form& form;
+    FootnoteNumbers& footnote_numbers;
+    Numbering numbering;
+    int paragraph_count = 0;
+    int bridge_head_depth = 0;
+    int bridge_tail_depth = 0;
+    CharsState bridge_chars_state;
+};
+
+class Paragraph : public RawParagraph {
+public:
+    // The paragraph object of the raw paragraph's kind, settled in the context.
+    static std::unique_ptr<Paragraph> make(RawParagraph raw, ParagraphContext& context);
+    virtual ~Paragraph() = default;
+
+    // Writes the paragraph into the document; the context's bridge state
+    // follows the characters written.
+    virtual void write_paragraph(ooxml::Document& document, ParagraphContext& context);
+    // The warnings go to the first line of the paragraph.
+    MdLine& first_line() { return md_lines.front(); }
+
+    int paragraph_number = 0;
+    int head_section_depth = 0;
+    int tail_section_depth = 0;
+    int proper_depth = 0;
+    std::u32string alignment; // "", "left", "center" or "right"
+    Lengths length_revi;
+    Lengths length_conf;
+    Lengths length_clas;
+    Lengths length_docx;
+    double char_spacing = 0.0;
+    std::u32string text_to_write;
+    std::u32string text_to_write_with_reviser;
+    std::optional<CharsState> beg_chars_state;
+    std::optional<CharsState> chars_state;
+    std::optional<CharsState> end_chars_state;
+
+protected:
+    explicit Paragraph(RawParagraph raw) : RawParagraph(std::move(raw)) {}
+
+    // The text the kind was recognised on.
+    std::u32string_view examined_text() const;
+
+    virtual void get_section_depths(const ParagraphContext& context);
+    virtual void get_proper_depth() {}
+    virtual void get_alignment() {}
+    virtual void check_format();
+    virtual void edit_data(ParagraphContext& context);
+    virtual void get_text_to_write();
+    // Whether the paragraph is written justified (both edges).
+    virtual bool is_justified() const { return false; }
+    virtual std::u32string style_name() const { return U"zelto"; }
+
+    // The paragraph's frame: spacing, indents and line spacing (warnings on the first line).
+    ooxml::ParagraphProperties get_ms_par(const Form& form);
+
+    // Kinds that do not read their text still pass their font markers on:
+    // the bridge state with the head markers applied, then the end of the
+    // paragraph with the tail markers, which becomes the bridge state.
+    CharsState state_after_head(const ParagraphContext& context);
+    void end_with_tail(CharsState state, ParagraphContext& context);
+    void pass_font_revisers(ParagraphContext& context) { end_with_tail(state_after_head(context), context); }
+
+private:
+    void build(ParagraphContext& context);
+    void apply_revisers(ParagraphContext& context);
+    void get_lengths(const ParagraphContext& context);
+    MdLine* line_of_reviser(std::u32string_view reviser);
+};
+
+// The paragraph objects of the raw paragraphs, in order; empty and blank
+// ones make none and pass their markers on.
+std::vector<std::unique_ptr<Paragraph>> get_paragraphs(std::vector<RawParagraph> raw_paragraphs,
+                                                       ParagraphContext& context);
+
+// Moves spacing between neighbours.
+void modify_paragraphs(std::vector<std::unique_ptr<Paragraph>>& paragraphs, const Form& form);
+
+// Writes the paragraphs into the body, in order.
+void write_document(ooxml::Document& document, std::vector<std::unique_ptr<Paragraph>>& paragraphs,
+                    ParagraphContext& context);
+
+} // namespace zelto::md2docx

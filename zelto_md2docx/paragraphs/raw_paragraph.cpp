@@ -1,0 +1,388 @@
+#include "zelto_md2docx/paragraphs/raw_paragraph.hpp"
+
+#include "common/regex.hpp"
+#include "common/text.hpp"
+#include "zelto_md2docx/inline/font_decorators.hpp"
+#include "zelto_md2docx/paragraphs/classify.hpp"
+#include "zelto_md2docx/paragraphs/patterns.hpp"
+
+#include <algorithm>
+
+namespace zelto::md2docx {
+
+namespace {
+
+constexpr std::u32string_view hard_break = U"<br>";
+
+std::u32string trimmed(std::u32string_view text)
+{
+    return std::u32string(common::strip_white_space(text));
+}
+
+// A hard line break is searched as the two blanks it was written as.
+bool unfold_hard_break(std::u32string& text)
+{
+    if (!text.ends_with(hard_break))
+        return false;
+    text.replace(text.size() - hard_break.size(), hard_break.size(), U"  ");
+    return true;
+}
+
+void refold_hard_break(std::u32string& text)
+{
+    if (text.size() >= 2 && text.ends_with(U"  ") && common::is_unescaped(text, text.size() - 2))
+        text.replace(text.size() - 2, 2, hard_break);
+}
+
+// Takes a match of `regex` from the start of the rest of a text into `into`,
+// without the white space that follows it, and moves `taken` past it.
+bool take_at_start(std::u32string_view rest, size_t& taken, const common::Regex& regex,
+                   std::vector<std::u32string>& into)
+{
+    auto match = regex.match_at(rest);
+    if (!match)
+        return false;
+    into.push_back(trimmed(match->str()));
+    taken += match->end();
+    return true;
+}
+
+// Whether the text ends as a table's alignment row does: "|:" and hyphens.
+bool ends_with_alignment_row(std::u32string_view text)
+{
+    const size_t hyphens = text.size() - std::min(text.size(), text.find_last_not_of(U'-') + 1);
+    return hyphens > 0 && text.substr(0, text.size() - hyphens).ends_with(U"|:");
+}
+
+// Start of the unescaped character marker that reaches the end of the text
+// and begins earliest; npos when there is none.
+size_t tail_marker_start(std::u32string_view text)
+{
+    constexpr size_t longest_marker = 68; // "@" + 66 characters + "@"
+    if (text.empty() || std::u32string_view(U"*/^>-+<~]|_`@").find(text.back()) == std::u32string_view::npos)
+        return std::u32string_view::npos;
+    size_t from = text.size() > longest_marker ? text.size() - longest_marker : 0;
+    for (size_t pos = from; pos < text.size(); ++pos)
+        if (common::is_unescaped(text, pos) && is_font_decorator(text.substr(pos)))
+            return pos;
+    return std::u32string_view::npos;
+}
+
+std::u32string join_line_texts(const std::vector<MdLine>& lines)
+{
+    std::u32string joined;
+    for (const auto& line : lines) {
+        if (line.text.empty())
+            continue;
+        if (!joined.empty())
+            joined += U' ';
+        joined += line.text;
+    }
+    return joined;
+}
+
+// Tabs become blanks, runs of blanks one blank, one blank at each end goes.
+std::u32string normalise_blanks(std::u32string_view text)
+{
+    std::u32string out;
+    for (char32_t c : text) {
+        if (c == U'\t')
+            c = U' ';
+        if (c == U' ' && !out.empty() && out.back() == U' ')
+            continue;
+        out += c;
+    }
+    if (!out.empty() && out.front() == U' ')
+        out.erase(0, 1);
+    if (!out.empty() && out.back() == U' ')
+        out.pop_back();
+    return out;
+}
+
+bool contains(const std::vector<std::u32string>& list, std::u32string_view item)
+{
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+void remove_one(std::vector<std::u32string>& list, std::u32string_view item)
+{
+    auto it = std::find(list.begin(), list.end(), item);
+    if (it != list.end())
+        list.erase(it);
+}
+
+void advance_track_state(TrackState& state, std::u32string_view marker)
+{
+    if (state == TrackState::none && marker == U"->")
+        state = TrackState::deletion;
+    else if (state == TrackState::deletion && marker == U"<-")
+        state = TrackState::none;
+    else if (state == TrackState::none && marker == U"+>")
+        state = TrackState::insertion;
+    else if (state == TrackState::insertion && marker == U"<+")
+        state = TrackState::none;
+}
+
+// Keeps what is outside the spans from `open` to `close` and drops the
+// markers of the other kind.
+std::u32string without_spans(std::u32string_view text, std::u32string_view open, std::u32string_view close,
+                             std::u32string_view other_open, std::u32string_view other_close)
+{
+    std::u32string out;
+    out.reserve(text.size());
+    bool inside = false;
+    for (size_t i = 0; i < text.size();) {
+        const char32_t c = text[i];
+        if (c != open[0] && c != close[0] && c != other_open[0] && c != other_close[0]) {
+            if (!inside)
+                out += c;
+            ++i;
+            continue;
+        }
+        std::u32string_view rest = text.substr(i);
+        bool unescaped = common::is_unescaped(text, i);
+        if (unescaped && !inside && rest.starts_with(open)) {
+            inside = true;
+            i += open.size();
+        } else if (unescaped && inside && rest.starts_with(close)) {
+            inside = false;
+            i += close.size();
+        } else if (unescaped && (rest.starts_with(other_open) || rest.starts_with(other_close))) {
+            i += 2;
+        } else {
+            if (!inside)
+                out += text[i];
+            ++i;
+        }
+    }
+    return out;
+}
+
+bool is_section_depth_setter(std::u32string_view text)
+{
+    static const common::Regex setter(U"#{1,8}");
+    return setter.full_match(text).has_value();
+}
+
+} // namespace
+
+RawParagraph::RawParagraph(std::vector<MdLine> lines) : md_lines(std::move(lines))
+{
+    take_head_markers();
+    take_tail_markers();
+}
+
+void RawParagraph::take_head_markers()
+{
+    static const common::Regex list_reviser_head(U"[0-9]+[.)]=[0-9]+");
+    static const common::Regex five_hyphens(U"-{5}");
+    for (auto& line : md_lines) {
+        std::u32string& text = line.text;
+        if (list_reviser_head.match_at(text))
+            text = line.beg_space + text;
+        unfold_hard_break(text);
+        // Markers are counted off the front and cut once: cutting each
+        // would make a long run of markers take quadratic time.
+        size_t taken = 0;
+        while (taken < text.size()) {
+            const std::u32string_view rest = std::u32string_view(text).substr(taken);
+            if (five_hyphens.match_at(rest))
+                break;
+            if (take_at_start(rest, taken, patterns::chapter_reviser(), chapter_revisers) ||
+                take_at_start(rest, taken, patterns::section_reviser(), section_revisers) ||
+                take_at_start(rest, taken, patterns::list_reviser(), list_revisers) ||
+                take_at_start(rest, taken, patterns::length_reviser(), length_revisers))
+                continue;
+            if (patterns::horizontal_line().full_match(rest))
+                break;
+            size_t length = match_font_decorator_at(rest, 0);
+            if (length == 0)
+                break;
+            head_font_revisers.emplace_back(rest.substr(0, length));
+            taken += length + common::leading_white_space(rest.substr(length));
+        }
+        text.erase(0, taken);
+        if (!text.empty()) {
+            refold_hard_break(text);
+            return;
+        }
+    }
+}
+
+namespace {
+
+// Takes the tail markers off one line into `found`, the last first; whether
+// text is left, which ends the search.
+bool take_tail_markers_of(std::u32string& text, std::vector<std::u32string>& found)
+{
+    unfold_hard_break(text);
+    while (!text.empty() && !ends_with_alignment_row(text) &&
+           !patterns::horizontal_line().full_match(text)) {
+        size_t start = tail_marker_start(text);
+        if (start == std::u32string::npos)
+            break;
+        found.push_back(text.substr(start));
+        text.erase(start);
+    }
+    if (text.empty())
+        return false;
+    refold_hard_break(text);
+    return true;
+}
+
+} // namespace
+
+void RawParagraph::take_tail_markers()
+{
+    // Found from the end backwards; put in front of the list once, as
+    // putting each in front would take quadratic time.
+    std::vector<std::u32string> found;
+    for (auto line = md_lines.rbegin(); line != md_lines.rend(); ++line)
+        if (take_tail_markers_of(line->text, found))
+            break;
+    tail_font_revisers.insert(tail_font_revisers.begin(), std::make_move_iterator(found.rbegin()),
+                              std::make_move_iterator(found.rend()));
+}
+
+void RawParagraph::prepare_track_changes(TrackState& state)
+{
+    if (state == TrackState::deletion)
+        head_font_revisers.insert(head_font_revisers.begin(), U"->");
+    else if (state == TrackState::insertion)
+        head_font_revisers.insert(head_font_revisers.begin(), U"+>");
+    for (const auto& marker : head_font_revisers)
+        advance_track_state(state, marker);
+    cancel_change_pairs(head_font_revisers);
+
+    for (const auto& line : md_lines) {
+        std::u32string run;
+        for (char32_t c : line.text) {
+            if (c != U'-' && c != U'+' && c != U'>' && c != U'<') {
+                run.clear();
+                continue;
+            }
+            run += c;
+            if (run == U"->" || run == U"<-" || run == U"+>" || run == U"<+")
+                advance_track_state(state, run);
+            if (run == U"---" || run == U"+++" || run == U">>>" || run == U"<<<")
+                run.clear();
+        }
+    }
+
+    for (const auto& marker : tail_font_revisers)
+        advance_track_state(state, marker);
+    if (state == TrackState::deletion)
+        tail_font_revisers.push_back(U"<-");
+    else if (state == TrackState::insertion)
+        tail_font_revisers.push_back(U"<+");
+    cancel_change_pairs(tail_font_revisers);
+}
+
+void RawParagraph::finish()
+{
+    take_section_revisers_of_bare_marker();
+    make_full_text();
+    make_tracked_texts();
+    move_outer_change_markers();
+    take_section_depth_setter();
+    std::u32string_view examined = full_text_ins.empty() ? full_text_del : full_text_ins;
+    paragraph_class = classify_paragraph(examined, head_font_revisers, tail_font_revisers);
+}
+
+void RawParagraph::take_section_revisers_of_bare_marker()
+{
+    static const common::Regex bare(U"(#+(?:-#+)*)((?:\\s+#+(?:-#+)*=[0-9]+)+)");
+    static const common::Regex reviser(U"#+(?:-#+)*=[0-9]+");
+    // Matches view their subjects, which must outlive them.
+    const std::u32string joined = join_line_texts(md_lines);
+    auto match = bare.full_match(joined);
+    if (!match)
+        return;
+    const std::u32string revisers = match->str(2);
+    for (const auto& found : reviser.find_all(revisers))
+        section_revisers.push_back(found.str());
+    bool first = true;
+    for (auto& line : md_lines) {
+        if (line.text.empty())
+            continue;
+        line.text = first ? match->str(1) : U"";
+        first = false;
+    }
+}
+
+void RawParagraph::make_full_text()
+{
+    full_text = normalise_blanks(join_line_texts(md_lines));
+    static const common::Regex list_head(U"(?:-|\\+|[0-9]+[.)])(?:\\s|$)");
+    if (!list_head.match_at(full_text))
+        return;
+    // The indentation of a list item tells its depth, so it survives.
+    std::u32string indented;
+    for (const auto& line : md_lines) {
+        if (line.text.empty())
+            continue;
+        std::u32string piece = normalise_blanks(line.text);
+        if (list_head.match_at(piece))
+            piece = line.beg_space + piece;
+        if (!indented.empty())
+            indented += U' ';
+        indented += piece;
+    }
+    full_text = indented;
+}
+
+void RawParagraph::make_tracked_texts()
+{
+    std::u32string wrapped = full_text;
+    if (contains(head_font_revisers, U"->") && contains(tail_font_revisers, U"<-"))
+        wrapped = U"->" + wrapped + U"<-";
+    if (contains(head_font_revisers, U"+>") && contains(tail_font_revisers, U"<+"))
+        wrapped = U"+>" + wrapped + U"<+";
+    full_text_ins = without_spans(wrapped, U"->", U"<-", U"+>", U"<+");
+    full_text_del = without_spans(wrapped, U"+>", U"<+", U"->", U"<-");
+}
+
+void RawParagraph::move_outer_change_markers()
+{
+    auto first = std::find_if(md_lines.begin(), md_lines.end(), [](const MdLine& l) { return !l.text.empty(); });
+    if (first == md_lines.end())
+        return;
+    for (std::u32string_view opener : {U"->", U"+>"}) {
+        if (first->text.starts_with(opener)) {
+            head_font_revisers.emplace_back(opener);
+            first->text.erase(0, 2);
+            if (full_text.starts_with(opener))
+                full_text.erase(0, 2);
+        }
+    }
+    for (std::u32string_view closer : {U"<-", U"<+"}) {
+        std::u32string& text = first->text;
+        if (text.size() >= 2 && text.ends_with(closer) && common::is_unescaped(text, text.size() - 2)) {
+            tail_font_revisers.emplace_back(closer);
+            text.erase(text.size() - 2);
+            if (full_text.ends_with(closer))
+                full_text.erase(full_text.size() - 2);
+        }
+    }
+}
+
+void RawParagraph::take_section_depth_setter()
+{
+    if (is_section_depth_setter(full_text_ins))
+        section_depth_setters.push_back(full_text_ins);
+    for (std::u32string* text : {&full_text, &full_text_del, &full_text_ins})
+        if (is_section_depth_setter(*text))
+            text->clear();
+}
+
+void cancel_change_pairs(std::vector<std::u32string>& markers)
+{
+    for (auto [open, close] : {std::pair{U"->", U"<-"}, std::pair{U"+>", U"<+"}}) {
+        while (contains(markers, open) && contains(markers, close)) {
+            remove_one(markers, open);
+            remove_one(markers, close);
+        }
+    }
+}
+
+} // namespace zelto::md2docx

@@ -1,0 +1,57 @@
+#pragma once
+// A raw paragraph: one group of lines with the markers at its head and tail
+// taken out, its texts on one line, and its kind.
+
+#include "zelto_md2docx/input/md_line.hpp"
+#include "zelto_md2docx/paragraphs/paragraph_kind.hpp"
+
+#include <string>
+#include <vector>
+
+namespace zelto::md2docx {
+
+// Whether a tracked deletion or insertion is open, carried across paragraphs.
+enum class TrackState { none, deletion, insertion };
+
+class RawParagraph {
+public:
+    // Takes out the head and tail markers; `finish` does the rest once the
+    // tracked changes of the paragraphs before are known.
+    explicit RawParagraph(std::vector<MdLine> lines);
+
+    // Carries an open deletion or insertion into and out of this paragraph.
+    void prepare_track_changes(TrackState& state);
+    // Section revisers of a bare marker, the three texts, and the kind.
+    void finish();
+
+    int raw_paragraph_number = 0;
+    std::vector<MdLine> md_lines;
+    std::vector<std::u32string> chapter_revisers;
+    std::vector<std::u32string> section_revisers;
+    std::vector<std::u32string> list_revisers;
+    std::vector<std::u32string> length_revisers;
+    std::vector<std::u32string> head_font_revisers;
+    std::vector<std::u32string> tail_font_revisers;
+    std::u32string full_text;
+    std::u32string full_text_del;
+    std::u32string full_text_ins;
+    std::vector<std::u32string> section_depth_setters;
+    ParagraphKind paragraph_class = ParagraphKind::empty;
+
+private:
+    void take_head_markers();
+    void take_tail_markers();
+    void take_section_revisers_of_bare_marker();
+    void make_full_text();
+    void make_tracked_texts();
+    void move_outer_change_markers();
+    void take_section_depth_setter();
+};
+
+// Groups the lines into raw paragraphs, with tracked changes carried across.
+std::vector<RawParagraph> get_raw_paragraphs(std::vector<MdLine> md_lines);
+
+// Removes one "->" with one "<-", and one "+>" with one "<+", while both are there.
+void cancel_change_pairs(std::vector<std::u32string>& markers);
+
+} // namespace zelto::md2docx
