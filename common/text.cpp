@@ -2,6 +2,8 @@
 
 #include "common/unicode.hpp"
 
+#include <algorithm>
+
 namespace zelto::common {
 
 bool is_unescaped(std::u32string_view text, size_t pos)
@@ -36,6 +38,29 @@ std::u32string_view strip_white_space(std::u32string_view text)
     text.remove_prefix(head);
     text.remove_suffix(trailing_white_space(text));
     return text;
+}
+
+std::vector<std::u32string> split_lines(std::u32string_view text)
+{
+    std::vector<std::u32string> lines;
+    size_t begin = 0;
+    for (size_t end; (end = text.find(U'\n', begin)) != std::u32string_view::npos; begin = end + 1)
+        lines.emplace_back(text.substr(begin, end - begin));
+    lines.emplace_back(text.substr(begin));
+    return lines;
+}
+
+bool contains(const std::vector<std::u32string>& texts, std::u32string_view item)
+{
+    return std::find(texts.begin(), texts.end(), item) != texts.end();
+}
+
+std::u32string concatenated(const std::vector<std::u32string>& texts)
+{
+    std::u32string out;
+    for (const auto& text : texts)
+        out += text;
+    return out;
 }
 
 std::u32string normalise_line_ends(std::u32string_view text)

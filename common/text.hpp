@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zelto::common {
 
@@ -15,6 +16,15 @@ size_t leading_white_space(std::u32string_view text);
 size_t trailing_white_space(std::u32string_view text);
 
 std::u32string_view strip_white_space(std::u32string_view text);
+
+// The pieces between line feeds: n line feeds give n + 1 lines.
+std::vector<std::u32string> split_lines(std::u32string_view text);
+
+// Whether one of the texts equals `item`.
+bool contains(const std::vector<std::u32string>& texts, std::u32string_view item);
+
+// The texts one after another, with nothing between them.
+std::u32string concatenated(const std::vector<std::u32string>& texts);
 
 // Without a leading byte-order mark, and with every CR LF and lone CR a line feed.
 std::u32string normalise_line_ends(std::u32string_view text);

@@ -8,9 +8,6 @@
 namespace zelto::common {
 
 constexpr int TAB_WIDTH = 4;
-// The width the Word-to-Markdown converter wraps to and the editor's
-// generated lines aim at.
-constexpr int MD_TEXT_WIDTH = 68;
 
 // The converters' width: the symbol set counts 2, and half a column is added
 // where the East Asian Width class changes (the gap a word processor puts

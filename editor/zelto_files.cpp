@@ -1,9 +1,8 @@
 #include "editor/zelto.hpp"
 
-#include "editor/lines.hpp"
-
 #include "common/decode.hpp"
 #include "common/messages.hpp"
+#include "common/text.hpp"
 #include "common/utf.hpp"
 
 #include <QFileInfo>
@@ -111,7 +110,7 @@ void Zelto::just_open_file(const std::string& path)
     file_path = path;
     init_text = *text;
     saved_text = *text;
-    file_lines = split_lines(*text);
+    file_lines = common::split_lines(*text);
     txt->insert(Position{1, 0}, *text);
     txt->widget()->setFocus();
     current_pane = "txt";

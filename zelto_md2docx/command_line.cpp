@@ -1,10 +1,6 @@
 #include "zelto_md2docx/command_line.hpp"
 
-#include "common/number_text.hpp"
-#include "common/regex.hpp"
-#include "common/utf.hpp"
-
-#include <charconv>
+#include "dialect/form_options.hpp"
 
 namespace zelto::md2docx {
 
@@ -97,117 +93,17 @@ const char* const epilogue = R"epilogue(Markdownの記法:
     [\]をコマンドの前に書くとコマンドが通常の文字列になります
     [\\]で"\"が表示されます)epilogue";
 
-// Up to six numbers, each may be left empty, separated by commas, with an
-// optional comma at the end.
-const common::ValueType& float_list_value()
-{
-    static const common::ValueType type{"6 floats separated by commas", [](const std::string& value) {
-                                            static const common::Regex list(
-                                                U"([-+]?([0-9]*\\.)?[0-9]+)?"
-                                                U"(,([-+]?([0-9]*\\.)?[0-9]+)?){0,5},?");
-                                            auto text = common::decode_utf8(value);
-                                            return text && list.full_match(*text).has_value();
-                                        }};
-    return type;
-}
-
-// The decimal text of a number option, as the form reads numbers ("3" gives
-// "3.0"); a number too large for a double goes on as written.
-std::u32string number_text(const std::string& value)
-{
-    const char* first = value.data() + (value.starts_with('+') ? 1 : 0);
-    const char* last = value.data() + value.size();
-    double number = 0;
-    auto [end, error] = std::from_chars(first, last, number);
-    if (error != std::errc() || end != last)
-        return common::to_u32(value);
-    return common::to_u32(common::format_number(number));
-}
-
-// An argument as text; bytes that are no UTF-8 show as U+FFFD rather than
-// being dropped unseen.
-std::u32string argument_text(const std::string& value)
-{
-    if (auto text = common::decode_utf8(value))
-        return *text;
-    std::u32string text;
-    for (unsigned char byte : value)
-        text.push_back(byte < 0x80 ? byte : U'\uFFFD');
-    return text;
-}
-
 } // namespace
 
 common::ArgumentParser make_argument_parser()
 {
-    const std::string font_pair = "FONT_NAME or ASCII_FONT_NAME/KANJI_FONT_NAME";
     common::ArgumentParser parser("zelto_md2docx", "MarkdownファイルからMS Wordファイルを作ります", epilogue);
     parser.add_version("-v", "--version", "バージョン番号を表示します",
                        std::string("zelto_md2docx ") + ZELTO_VERSION);
-    parser.add_option("-T", "--document-title", "STRING", "文書の標題");
-    parser.add_option("-d", "--document-style", "", "文書スタイルの指定（契約、条文）", {"k", "j"});
-    parser.add_option("-p", "--paper-size", "", "用紙設定（A3、A3L、A3P、A4、A4L、A4P）",
-                      {"A3", "A3L", "A3P", "A4", "A4L", "A4P"});
-    parser.add_option("-t", "--top-margin", "NUMBER", "上余白（単位cm）", {}, common::float_value());
-    parser.add_option("-b", "--bottom-margin", "NUMBER", "下余白（単位cm）", {}, common::float_value());
-    parser.add_option("-l", "--left-margin", "NUMBER", "左余白（単位cm）", {}, common::float_value());
-    parser.add_option("-r", "--right-margin", "NUMBER", "右余白（単位cm）", {}, common::float_value());
-    parser.add_option("-H", "--header-string", "HEADER_STRING", "ヘッダーの文字列");
-    parser.add_option("-P", "--page-number", "PAGE_NUMBER", "ページ番号の書式");
-    parser.add_flag("-L", "--line-number", "行番号を出力します");
-    parser.add_option("-m", "--mincho-font", font_pair, "明朝フォント");
-    parser.add_option("-g", "--gothic-font", font_pair, "ゴシックフォント");
-    parser.add_option("-i", "--ivs-font", "FONT_NAME", "異字体（IVS）フォント");
-    parser.add_option("-f", "--font-size", "NUMBER", "フォントサイズ（単位pt）", {}, common::float_value());
-    parser.add_option("-s", "--line-spacing", "NUMBER", "行間隔（単位文字）", {}, common::float_value());
-    parser.add_option("-B", "--space-before", "NUMBER,NUMBER,...", "セクションタイトル前の空白", {},
-                      float_list_value());
-    parser.add_option("-A", "--space-after", "NUMBER,NUMBER,...", "セクションタイトル後の空白", {},
-                      float_list_value());
-    parser.add_flag("-a", "--auto-space", "全角文字と半角文字との間の間隔を微調整します");
-    parser.add_option("", "--version-number", "VERSION_NUMBER", "バージョン番号");
-    parser.add_option("", "--content-status", "CONTENT_STATUS", "文書の状態");
-    parser.add_flag("-c", "--has-completed", "備考書（コメント）などを消して完成させます");
+    dialect::add_form_options(parser, dialect::Converter::md2docx);
     parser.add_positional("md_file", "Markdownファイル");
     parser.add_positional("docx_file", "MS Wordファイル", true);
     return parser;
-}
-
-Options options_from(const common::ParsedArguments& arguments)
-{
-    auto text = [&](const std::string& dest) -> std::optional<std::u32string> {
-        if (!arguments.has(dest))
-            return std::nullopt;
-        return argument_text(arguments.value(dest));
-    };
-    auto number = [&](const std::string& dest) -> std::optional<std::u32string> {
-        if (!arguments.has(dest))
-            return std::nullopt;
-        return number_text(arguments.value(dest));
-    };
-    Options options;
-    options.document_title = text("document_title");
-    options.document_style = text("document_style");
-    options.paper_size = text("paper_size");
-    options.top_margin = number("top_margin");
-    options.bottom_margin = number("bottom_margin");
-    options.left_margin = number("left_margin");
-    options.right_margin = number("right_margin");
-    options.header_string = text("header_string");
-    options.page_number = text("page_number");
-    options.line_number = arguments.has("line_number");
-    options.mincho_font = text("mincho_font");
-    options.gothic_font = text("gothic_font");
-    options.ivs_font = text("ivs_font");
-    options.font_size = number("font_size");
-    options.line_spacing = number("line_spacing");
-    options.space_before = text("space_before");
-    options.space_after = text("space_after");
-    options.auto_space = arguments.has("auto_space");
-    options.version_number = text("version_number");
-    options.content_status = text("content_status");
-    options.has_completed = arguments.has("has_completed");
-    return options;
 }
 
 } // namespace zelto::md2docx

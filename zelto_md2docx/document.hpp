@@ -2,7 +2,10 @@
 // The document's paragraphs through the steps of one conversion.
 
 #include "zelto_md2docx/input/md_line.hpp"
-#include "zelto_md2docx/paragraphs/paragraph.hpp"
+#include "zelto_md2docx/paragraphs/grouping.hpp"
+#include "zelto_md2docx/paragraphs/neighbours.hpp"
+#include "zelto_md2docx/paragraphs/paragraph_factory.hpp"
+#include "zelto_md2docx/paragraphs/writer.hpp"
 
 #include <memory>
 #include <span>
@@ -11,6 +14,7 @@
 
 namespace zelto::md2docx {
 
+// The raw paragraphs of the input and the paragraph objects made from them.
 class Document {
 public:
     // One line per text, numbered from 1.

@@ -12,6 +12,7 @@ namespace zelto::md2docx {
 
 class Form;
 
+// The input and output names, the input's lines and the Word document being built.
 class IO {
 public:
     // Checks the input name and reads the file into `formal_md_lines`.

@@ -1,5 +1,6 @@
 // Command-line entry of zelto_md2docx: parse, convert, and choose the exit status.
 #include "common/messages.hpp"
+#include "dialect/form_options.hpp"
 #include "zelto_md2docx/command_line.hpp"
 #include "zelto_md2docx/conversion_error.hpp"
 #include "zelto_md2docx/md2docx.hpp"
@@ -14,7 +15,7 @@ int main(int argc, char** argv)
     const zelto::common::ParseOutcome parsed = make_argument_parser().parse(argc, argv);
     if (parsed.exit_status)
         return *parsed.exit_status;
-    const Options options = options_from(parsed.arguments);
+    const zelto::dialect::FormOptions options = zelto::dialect::form_options_from(parsed.arguments);
     try {
         Md2Docx converter(parsed.arguments.value("md_file"), &options);
         const int status = converter.save(parsed.arguments.value("docx_file"));

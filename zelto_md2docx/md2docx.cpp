@@ -1,14 +1,12 @@
 #include "zelto_md2docx/md2docx.hpp"
 
-#include "common/number_text.hpp"
-#include "common/utf.hpp"
 #include "zelto_md2docx/output/core_properties.hpp"
 
 #include <utility>
 
 namespace zelto::md2docx {
 
-Md2Docx::Md2Docx(const std::string& md_file, const Options* options)
+Md2Docx::Md2Docx(const std::string& md_file, const dialect::FormOptions* options)
 {
     io.read_md_file(md_file);
     // The file's lines are needed only here; the lines made from them carry
@@ -55,11 +53,6 @@ int Md2Docx::save(const std::string& docx_file)
     for (const auto& line : warned_lines)
         line.print_warning_messages();
     return status;
-}
-
-std::u32string Md2Docx::number_text(double value)
-{
-    return common::to_u32(common::format_number(value));
 }
 
 } // namespace zelto::md2docx

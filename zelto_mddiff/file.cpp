@@ -1,51 +1,15 @@
 #include "zelto_mddiff/file.hpp"
 
 #include "common/decode.hpp"
+#include "common/file_bytes.hpp"
 #include "common/messages.hpp"
 #include "common/text.hpp"
 
-#include <cstdio>
+#include <optional>
 
 namespace zelto::mddiff {
 
 namespace {
-
-// Closes what it opened; standard input stays open.
-class InputStream {
-public:
-    explicit InputStream(const std::string& name)
-        : file_(name == "-" ? stdin : std::fopen(name.c_str(), "rb")), owned_(name != "-")
-    {
-    }
-    ~InputStream()
-    {
-        if (file_ && owned_)
-            std::fclose(file_);
-    }
-    InputStream(const InputStream&) = delete;
-    InputStream& operator=(const InputStream&) = delete;
-
-    std::FILE* get() const { return file_; }
-
-private:
-    std::FILE* file_;
-    bool owned_;
-};
-
-std::string read_bytes(const std::string& name)
-{
-    InputStream input(name);
-    if (!input.get())
-        throw ReadError("error: bad file \"" + name + "\"");
-    std::string bytes;
-    char buffer[1 << 16];
-    std::size_t count;
-    while ((count = std::fread(buffer, 1, sizeof buffer, input.get())) > 0)
-        bytes.append(buffer, count);
-    if (std::ferror(input.get()))
-        throw ReadError("error: bad file \"" + name + "\"");
-    return bytes;
-}
 
 // Lines with their line feeds; the last one lacks it when the text does.
 std::vector<std::u32string_view> lines_of(std::u32string_view text)
@@ -81,8 +45,10 @@ bool closes_comment(std::u32string_view line)
 void File::set_up_from_file(const std::string& name)
 {
     file_name = name;
-    const std::string bytes = read_bytes(name);
-    auto decoded = common::decode_input(bytes);
+    const std::optional<std::string> bytes = common::read_file_bytes(name);
+    if (!bytes)
+        throw ReadError("error: bad file \"" + name + "\"");
+    auto decoded = common::decode_input(*bytes);
     if (!decoded) {
         common::print_message("※ エラー: データを読みません（Markdownでないかも？）");
         throw DataError("failed to read data");

@@ -1,5 +1,7 @@
 #include "zelto_mddiff/head_values.hpp"
 
+#include "dialect/form_items.hpp"
+
 #include <vector>
 
 namespace zelto::mddiff {
@@ -11,11 +13,21 @@ struct KeySpelling {
     std::u32string_view key;
 };
 
+constexpr KeySpelling japanese(dialect::FormItem item)
+{
+    return {dialect::spec_of(item).key, dialect::spec_of(item).name};
+}
+
+constexpr KeySpelling english(dialect::FormItem item)
+{
+    return {dialect::spec_of(item).name, dialect::spec_of(item).name};
+}
+
 constexpr KeySpelling SPELLINGS[] = {
-    {U"版番号", U"version_number"},
-    {U"version_number", U"version_number"},
-    {U"更新時", U"modified_time"},
-    {U"modified_time", U"modified_time"},
+    japanese(dialect::FormItem::version_number),
+    english(dialect::FormItem::version_number),
+    japanese(dialect::FormItem::modified_time),
+    english(dialect::FormItem::modified_time),
 };
 
 struct ValuePlace {

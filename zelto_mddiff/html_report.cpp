@@ -1,8 +1,8 @@
 #include "zelto_mddiff/html_report.hpp"
 
 #include "zelto_mddiff/cost_table.hpp"
-#include "zelto_mddiff/text_lines.hpp"
 
+#include "common/text.hpp"
 #include "common/utf.hpp"
 
 namespace zelto::mddiff {
@@ -46,7 +46,7 @@ std::string make_html_report(const std::vector<Paragraph>& paragraphs)
     for (const Paragraph& paragraph : paragraphs) {
         if (paragraph.ses_symbol == STEP_SAME)
             continue;
-        const std::vector<std::u32string> lines = split_lines(paragraph.diff_text);
+        const std::vector<std::u32string> lines = common::split_lines(paragraph.diff_text);
         for (std::size_t k = 1; k < lines.size(); ++k)
             if (lines[k].size() > 3)
                 out += html_line(lines[k]);

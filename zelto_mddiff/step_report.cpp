@@ -3,9 +3,9 @@
 #include "zelto_mddiff/cost_table.hpp"
 #include "zelto_mddiff/edit_script.hpp"
 #include "zelto_mddiff/levenshtein.hpp"
-#include "zelto_mddiff/text_lines.hpp"
 
 #include "common/number_text.hpp"
+#include "common/text.hpp"
 #include "common/utf.hpp"
 
 namespace zelto::mddiff {
@@ -32,7 +32,7 @@ void append_marked(std::u32string& out, std::u32string_view marker, std::u32stri
 
 void append_all_marked(std::u32string& out, std::u32string_view marker, std::u32string_view text)
 {
-    for (const std::u32string& line : split_lines(text))
+    for (const std::u32string& line : common::split_lines(text))
         append_marked(out, marker, line);
 }
 
@@ -67,8 +67,8 @@ std::string match_rate_text(std::u32string_view main_text, std::u32string_view s
 
 std::u32string compare_lines(std::u32string_view main_text, std::u32string_view sub_text)
 {
-    const std::vector<std::u32string> main_lines = split_lines(main_text);
-    const std::vector<std::u32string> sub_lines = split_lines(sub_text);
+    const std::vector<std::u32string> main_lines = common::split_lines(main_text);
+    const std::vector<std::u32string> sub_lines = common::split_lines(sub_text);
     const std::string script = get_shortest_edit_script(get_directions(main_lines, sub_lines), false);
     std::u32string out;
     std::size_t x = 0;

@@ -1,6 +1,8 @@
 #include "common/ooxml/base_document.hpp"
 
-#include "common/ooxml/part.hpp"
+#include "common/ooxml/package_names.hpp"
+#include "common/ooxml/xml_writer.hpp"
+#include "common/utf.hpp"
 
 namespace zelto::ooxml {
 namespace {
@@ -80,7 +82,7 @@ std::unique_ptr<Element> base_document_defaults()
 std::string base_settings_xml()
 {
     Element settings("w:settings");
-    settings.set_attribute("xmlns:w", U"http://schemas.openxmlformats.org/wordprocessingml/2006/main");
+    settings.set_attribute("xmlns:w", common::to_u32(namespace_uri::WORDPROCESSING));
     settings.append_child("w:defaultTabStop").set_attribute("w:val", 840);
     settings.append_child("w:characterSpacingControl").set_attribute("w:val", U"compressPunctuation");
     settings.append_child("w:compat")

@@ -1,4 +1,6 @@
-#include "common/ooxml/document.hpp"
+#include "common/ooxml/blocks.hpp"
+
+#include "common/ooxml/part.hpp"
 
 namespace zelto::ooxml {
 

@@ -237,7 +237,7 @@ ImageInfo read_image_info(std::string_view bytes)
     return info;
 }
 
-std::string content_type(ImageFormat format)
+std::string image_content_type(ImageFormat format)
 {
     return "image/" + std::string(format == ImageFormat::jpeg ? "jpeg" : file_extension(format));
 }

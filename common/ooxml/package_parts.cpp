@@ -1,8 +1,9 @@
 #include "common/ooxml/package_parts.hpp"
 
 #include "common/ooxml/base_document.hpp"
-#include "common/ooxml/part.hpp"
+#include "common/ooxml/package_names.hpp"
 #include "common/ooxml/properties_xml.hpp"
+#include "common/ooxml/xml_writer.hpp"
 
 #include "common/utf.hpp"
 
@@ -11,7 +12,7 @@ namespace zelto::ooxml {
 std::string content_types_xml(const ContentTypes& types)
 {
     Element root("Types");
-    root.set_attribute("xmlns", U"http://schemas.openxmlformats.org/package/2006/content-types");
+    root.set_attribute("xmlns", common::to_u32(namespace_uri::CONTENT_TYPES));
     for (const auto& [extension, type] : types.defaults) {
         root.append_child("Default")
             .set_attribute("Extension", common::to_u32(extension))
@@ -19,7 +20,7 @@ std::string content_types_xml(const ContentTypes& types)
     }
     for (const auto& [part, type] : types.overrides) {
         root.append_child("Override")
-            .set_attribute("PartName", common::to_u32(part))
+            .set_attribute("PartName", common::to_u32("/" + part))
             .set_attribute("ContentType", common::to_u32(type));
     }
     return XML_DECLARATION + root.to_string();
@@ -28,12 +29,11 @@ std::string content_types_xml(const ContentTypes& types)
 std::string core_properties_xml(const CoreProperties& core)
 {
     Element root("cp:coreProperties");
-    root.set_attribute("xmlns:cp",
-                       U"http://schemas.openxmlformats.org/package/2006/metadata/core-properties");
-    root.set_attribute("xmlns:dc", U"http://purl.org/dc/elements/1.1/");
-    root.set_attribute("xmlns:dcterms", U"http://purl.org/dc/terms/");
-    root.set_attribute("xmlns:dcmitype", U"http://purl.org/dc/dcmitype/");
-    root.set_attribute("xmlns:xsi", U"http://www.w3.org/2001/XMLSchema-instance");
+    root.set_attribute("xmlns:cp", common::to_u32(namespace_uri::CORE_PROPERTIES));
+    root.set_attribute("xmlns:dc", common::to_u32(namespace_uri::DUBLIN_CORE));
+    root.set_attribute("xmlns:dcterms", common::to_u32(namespace_uri::DUBLIN_CORE_TERMS));
+    root.set_attribute("xmlns:dcmitype", common::to_u32(namespace_uri::DUBLIN_CORE_TYPES));
+    root.set_attribute("xmlns:xsi", common::to_u32(namespace_uri::SCHEMA_INSTANCE));
     const std::pair<const char*, const std::u32string*> texts[] = {
         {"dc:title", &core.title},
         {"dc:subject", &core.subject},
@@ -65,10 +65,8 @@ std::string core_properties_xml(const CoreProperties& core)
 std::string app_properties_xml()
 {
     Element root("Properties");
-    root.set_attribute(
-        "xmlns", U"http://schemas.openxmlformats.org/officeDocument/2006/extended-properties");
-    root.set_attribute("xmlns:vt",
-                       U"http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes");
+    root.set_attribute("xmlns", common::to_u32(namespace_uri::EXTENDED_PROPERTIES));
+    root.set_attribute("xmlns:vt", common::to_u32(namespace_uri::VARIANT_TYPES));
     root.append_child("Application").append_text(U"Zelto");
     return XML_DECLARATION + root.to_string();
 }
@@ -77,7 +75,7 @@ std::string styles_xml(const std::vector<std::unique_ptr<Style>>& styles)
 {
     static constexpr std::u32string_view TYPES[] = {U"paragraph", U"character", U"table"};
     Element root("w:styles");
-    root.set_attribute("xmlns:w", U"http://schemas.openxmlformats.org/wordprocessingml/2006/main");
+    root.set_attribute("xmlns:w", common::to_u32(namespace_uri::WORDPROCESSING));
     root.append_child(base_document_defaults());
     std::map<std::u32string, std::u32string> ids;
     for (const auto& style : styles) {

@@ -11,7 +11,7 @@ namespace zelto::ooxml {
 
 struct ContentTypes {
     std::map<std::string, std::string> defaults;  // extension to type
-    std::map<std::string, std::string> overrides; // part name ("/word/document.xml") to type
+    std::map<std::string, std::string> overrides; // part name ("word/document.xml") to type
 };
 
 std::string content_types_xml(const ContentTypes& types);

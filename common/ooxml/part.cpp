@@ -1,30 +1,37 @@
 #include "common/ooxml/part.hpp"
 
+#include "common/ooxml/package_names.hpp"
+#include "common/ooxml/part_paths.hpp"
 #include "common/utf.hpp"
-
-#include <algorithm>
 
 namespace zelto::ooxml {
 namespace {
 
 // Every part that holds text declares the namespaces raw elements may use.
-constexpr const char* CONTENT_NAMESPACES =
-    " xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\""
-    " xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\""
-    " xmlns:m=\"http://schemas.openxmlformats.org/officeDocument/2006/math\""
-    " xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\""
-    " xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\""
-    " xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"";
+void append_content_namespaces(std::string& out)
+{
+    const std::pair<const char*, const char*> namespaces[] = {
+        {"xmlns:w", namespace_uri::WORDPROCESSING},
+        {"xmlns:r", namespace_uri::RELATIONSHIPS},
+        {"xmlns:m", namespace_uri::MATH},
+        {"xmlns:wp", namespace_uri::WORDPROCESSING_DRAWING},
+        {"xmlns:a", namespace_uri::DRAWING},
+        {"xmlns:pic", namespace_uri::PICTURE},
+    };
+    for (const auto& [name, uri] : namespaces) {
+        append_attribute(out, name, uri);
+    }
+}
 
-void write_optional(std::string& out, std::unique_ptr<Element> element, WriteContext& context)
+void write_optional(std::string& out, std::unique_ptr<Element> element, WordAttributes& attributes)
 {
     if (element) {
-        write_element(out, *element, &context);
+        write_element(out, *element, &attributes);
     }
 }
 
 struct BlockWriter {
-    WriteContext& context;
+    WordAttributes& attributes;
     const RelationshipOf& relationship_of;
     bool sections_allowed;
 
@@ -36,8 +43,9 @@ struct BlockWriter {
         }
         out += "<w:p>";
         const std::size_t inner = out.size();
-        write_optional(out, make_paragraph_properties(p.properties(), std::move(section)), context);
-        write_content(out, p.content(), &context);
+        write_optional(out, make_paragraph_properties(p.properties(), std::move(section)),
+                       attributes);
+        write_content(out, p.content(), &attributes);
         if (out.size() == inner) {
             out.replace(inner - 1, 1, "/>");
         } else {
@@ -51,22 +59,22 @@ struct BlockWriter {
             return; // Word refuses a table without cells
         }
         out += "<w:tbl>";
-        write_optional(out, make_table_properties(t.properties(), Context::content), context);
+        write_optional(out, make_table_properties(t.properties(), Context::content), attributes);
         out += "<w:tblGrid>";
         for (const auto& width : t.grid()) {
             Element column("w:gridCol");
             if (width) {
                 column.set_attribute("w:w", width->twips());
             }
-            write_element(out, column, &context);
+            write_element(out, column, &attributes);
         }
         out += "</w:tblGrid>";
         for (const auto& row : t.rows()) {
             out += "<w:tr>";
-            write_optional(out, make_row_properties(row->properties()), context);
+            write_optional(out, make_row_properties(row->properties()), attributes);
             for (const auto& cell : row->cells()) {
                 out += "<w:tc>";
-                write_optional(out, make_cell_properties(cell->properties()), context);
+                write_optional(out, make_cell_properties(cell->properties()), attributes);
                 blocks(out, *cell, true);
                 out += "</w:tc>";
             }
@@ -96,8 +104,8 @@ struct BlockWriter {
 
 } // namespace
 
-Part::Part(Document& document, Kind kind, std::string name)
-    : document_(&document), kind_(kind), name_(std::move(name))
+Part::Part(Kind kind, std::string name, PackageMedia& media, const SectionProperties* last_section)
+    : kind_(kind), name_(std::move(name)), media_(&media), last_section_(last_section)
 {
     if (kind == Kind::document) {
         content_ = std::make_unique<BlockContainer>(*this);
@@ -106,8 +114,9 @@ Part::Part(Document& document, Kind kind, std::string name)
     }
 }
 
-std::u32string Part::add_relationship(const std::string& type, const std::string& target)
+std::u32string Part::add_relationship(const std::string& type, const std::string& part)
 {
+    const std::string target = relative_target(name_, part);
     for (const Relationship& r : relationships_) {
         if (r.type == type && r.target == target) {
             return r.id;
@@ -120,34 +129,24 @@ std::u32string Part::add_relationship(const std::string& type, const std::string
 
 std::u32string Part::add_image(const std::string& data, const ImageInfo& info)
 {
-    auto& media = document_->media_;
-    auto found = std::find_if(media.begin(), media.end(),
-                              [&](const Document::Media& m) { return m.data == data; });
-    if (found == media.end()) {
-        std::string path = "word/media/image" + std::to_string(media.size() + 1) + "." +
-                           file_extension(info.format);
-        media.push_back({path, data, content_type(info.format)});
-        found = media.end() - 1;
-    }
-    return add_relationship(relationship_type::IMAGE, found->path.substr(5)); // relative to word/
+    return add_relationship(relationship_type::IMAGE, media_->add(data, info));
 }
 
-std::string Part::xml(WriteContext& context, const RelationshipOf& relationship_of) const
+std::string Part::xml(WordAttributes& attributes, const RelationshipOf& relationship_of) const
 {
     std::string out = XML_DECLARATION;
-    BlockWriter writer{context, relationship_of, kind_ == Kind::document};
+    BlockWriter writer{attributes, relationship_of, kind_ == Kind::document};
     const char* root = kind_ == Kind::document ? "w:document"
                        : kind_ == Kind::header ? "w:hdr"
                                                : "w:ftr";
     out += '<';
     out += root;
-    out += CONTENT_NAMESPACES;
+    append_content_namespaces(out);
     out += '>';
     if (kind_ == Kind::document) {
         out += "<w:body>";
         writer.blocks(out, *content_, false);
-        write_element(out, *make_section_properties(document_->section(), relationship_of),
-                      &context);
+        write_element(out, *make_section_properties(*last_section_, relationship_of), &attributes);
         out += "</w:body>";
     } else {
         writer.blocks(out, *content_, true);
@@ -161,13 +160,15 @@ std::string Part::xml(WriteContext& context, const RelationshipOf& relationship_
 std::string relationships_xml(const std::vector<Relationship>& relationships)
 {
     std::string out = XML_DECLARATION;
-    out += "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
+    out += "<Relationships";
+    append_attribute(out, "xmlns", namespace_uri::PACKAGE_RELATIONSHIPS);
+    out += '>';
     for (const Relationship& r : relationships) {
         Element element("Relationship");
         element.set_attribute("Id", r.id);
         element.set_attribute("Type", common::to_u32(r.type));
         element.set_attribute("Target", common::to_u32(r.target));
-        write_element(out, element, nullptr);
+        write_element(out, element);
     }
     out += "</Relationships>";
     return out;

@@ -1,5 +1,8 @@
+#include "common/ooxml/run_container.hpp"
+
 #include "common/ooxml/document.hpp"
 #include "common/ooxml/image_info.hpp"
+#include "common/ooxml/package_names.hpp"
 #include "common/ooxml/part.hpp"
 
 #include "common/utf.hpp"
@@ -97,23 +100,19 @@ bool RunContainer::is_deletion() const
     return false;
 }
 
-Element& RunContainer::add_run(std::u32string_view text, const RunProperties& properties)
+void RunContainer::add_run(std::u32string_view text, const RunProperties& properties)
 {
-    Element& run = new_run(*element_, properties);
-    append_run_text(run, text, is_deletion());
-    return run;
+    append_run_text(new_run(*element_, properties), text, is_deletion());
 }
 
-Element& RunContainer::add_break(BreakType type, const RunProperties& properties)
+void RunContainer::add_break(BreakType type, const RunProperties& properties)
 {
-    Element& run = new_run(*element_, properties);
-    Element& br = run.append_child("w:br");
+    Element& br = new_run(*element_, properties).append_child("w:br");
     if (type == BreakType::page) {
         br.set_attribute("w:type", U"page");
     } else if (type == BreakType::column) {
         br.set_attribute("w:type", U"column");
     }
-    return run;
 }
 
 void RunContainer::add_field(std::u32string_view instruction, std::u32string_view result,
@@ -132,13 +131,12 @@ void RunContainer::add_field(std::u32string_view instruction, std::u32string_vie
     new_run(*element_, properties).append_child("w:fldChar").set_attribute("w:fldCharType", U"end");
 }
 
-Element& RunContainer::add_ruby(std::u32string_view base, const RunProperties& base_properties,
-                                std::u32string_view ruby, const RunProperties& ruby_properties,
-                                RubyAlign align)
+void RunContainer::add_ruby(std::u32string_view base, const RunProperties& base_properties,
+                            std::u32string_view ruby, const RunProperties& ruby_properties,
+                            RubyAlign align)
 {
     bool deleted = is_deletion();
-    Element& run = element_->append_child("w:r");
-    Element& element = run.append_child("w:ruby");
+    Element& element = element_->append_child("w:r").append_child("w:ruby");
     // Word needs every one of these; the raise keeps the ruby just above the base.
     long long base_size = half_points(base_properties, 10.5);
     Element& properties = element.append_child("w:rubyPr");
@@ -149,10 +147,9 @@ Element& RunContainer::add_ruby(std::u32string_view base, const RunProperties& b
     properties.append_child("w:lid").set_attribute("w:val", U"ja-JP");
     append_run_text(new_run(element.append_child("w:rt"), ruby_properties), ruby, deleted);
     append_run_text(new_run(element.append_child("w:rubyBase"), base_properties), base, deleted);
-    return run;
 }
 
-Element& RunContainer::add_picture(const Picture& picture, const RunProperties& properties)
+void RunContainer::add_picture(const Picture& picture, const RunProperties& properties)
 {
     const ImageInfo info = read_image_info(picture.data);
     const auto [cx, cy] = picture_extent(picture, info);
@@ -161,8 +158,8 @@ Element& RunContainer::add_picture(const Picture& picture, const RunProperties& 
     const std::u32string name =
         picture.name.empty() ? U"Picture " + common::to_u32(std::to_string(id)) : picture.name;
 
-    Element& run = new_run(*element_, properties);
-    Element& inline_ = run.append_child("w:drawing").append_child("wp:inline");
+    Element& inline_ =
+        new_run(*element_, properties).append_child("w:drawing").append_child("wp:inline");
     for (const char* distance : {"distT", "distB", "distL", "distR"}) {
         inline_.set_attribute(distance, 0);
     }
@@ -176,7 +173,7 @@ Element& RunContainer::add_picture(const Picture& picture, const RunProperties& 
         .append_child("a:graphicFrameLocks")
         .set_attribute("noChangeAspect", 1);
     Element& data = inline_.append_child("a:graphic").append_child("a:graphicData");
-    data.set_attribute("uri", U"http://schemas.openxmlformats.org/drawingml/2006/picture");
+    data.set_attribute("uri", common::to_u32(namespace_uri::PICTURE));
     Element& pic = data.append_child("pic:pic");
     Element& non_visual = pic.append_child("pic:nvPicPr");
     non_visual.append_child("pic:cNvPr").set_attribute("id", id).set_attribute("name", name);
@@ -189,7 +186,6 @@ Element& RunContainer::add_picture(const Picture& picture, const RunProperties& 
     transform.append_child("a:off").set_attribute("x", 0).set_attribute("y", 0);
     transform.append_child("a:ext").set_attribute("cx", cx).set_attribute("cy", cy);
     shape.append_child("a:prstGeom").set_attribute("prst", U"rect").append_child("a:avLst");
-    return run;
 }
 
 RunContainer RunContainer::add_insertion()

@@ -142,68 +142,40 @@ std::u32string Element::text() const
 
 namespace {
 
-void write_attribute(std::string& out, std::string_view name, std::string_view value)
+void write_attributes(std::string& out, const Element& element, AttributeWriter* attributes)
 {
-    out += ' ';
-    out += name;
-    out += "=\"";
-    append_escaped(out, value, true);
-    out += '"';
-}
-
-// Tracked changes need identifiers unique within the document and an author;
-// style references are made by name and written as the style's id.
-void write_attributes(std::string& out, const Element& element, WriteContext* context)
-{
-    const std::string& name = element.name();
-    if (context && (name == "w:ins" || name == "w:del")) {
-        write_attribute(out, "w:id", std::to_string(context->next_change_id++));
-        const std::string* author = element.utf8_attribute("w:author");
-        write_attribute(out, "w:author", author ? *author : context->author);
-        for (const auto& [key, value] : element.attributes()) {
-            if (key != "w:id" && key != "w:author") {
-                write_attribute(out, key, value);
-            }
-        }
+    if (attributes) {
+        attributes->write_attributes(out, element);
         return;
     }
-    const bool names_style =
-        context && context->style_ids && (name == "w:pStyle" || name == "w:rStyle" || name == "w:tblStyle");
-    for (const auto& [key, value] : element.attributes()) {
-        if (names_style && key == "w:val") {
-            auto found = context->style_ids->find(value);
-            if (found != context->style_ids->end()) {
-                write_attribute(out, key, found->second);
-                continue;
-            }
-        }
-        write_attribute(out, key, value);
+    for (const auto& [name, value] : element.attributes()) {
+        append_attribute(out, name, value);
     }
 }
 
 } // namespace
 
-void write_element(std::string& out, const Element& element, WriteContext* context)
+void write_element(std::string& out, const Element& element, AttributeWriter* attributes)
 {
     out += '<';
     out += element.name();
-    write_attributes(out, element, context);
+    write_attributes(out, element, attributes);
     if (element.nodes().empty()) {
         out += "/>";
         return;
     }
     out += '>';
-    write_content(out, element, context);
+    write_content(out, element, attributes);
     out += "</";
     out += element.name();
     out += '>';
 }
 
-void write_content(std::string& out, const Element& element, WriteContext* context)
+void write_content(std::string& out, const Element& element, AttributeWriter* attributes)
 {
     for (const auto& node : element.nodes()) {
         if (node.element) {
-            write_element(out, *node.element, context);
+            write_element(out, *node.element, attributes);
         } else {
             append_escaped(out, node.text, false);
         }
@@ -213,7 +185,7 @@ void write_content(std::string& out, const Element& element, WriteContext* conte
 std::string Element::to_string() const
 {
     std::string out;
-    write_element(out, *this, nullptr);
+    write_element(out, *this);
     return out;
 }
 
@@ -233,6 +205,15 @@ void append_escaped(std::string& out, std::string_view text, bool in_attribute)
         }
     }
     out.append(text, plain);
+}
+
+void append_attribute(std::string& out, std::string_view name, std::string_view utf8_value)
+{
+    out += ' ';
+    out += name;
+    out += "=\"";
+    append_escaped(out, utf8_value, true);
+    out += '"';
 }
 
 } // namespace zelto::ooxml

@@ -3,23 +3,29 @@
 
 #include "common/ooxml/xml.hpp"
 
-#include <cstdint>
-#include <map>
 #include <string>
+#include <string_view>
 
 namespace zelto::ooxml {
 
-struct WriteContext {
-    std::int64_t next_change_id = 1;
-    std::string author;                                             // UTF-8
-    const std::map<std::string, std::string>* style_ids = nullptr; // name to id, UTF-8
-};
+inline constexpr const char* XML_DECLARATION =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>";
 
 // UTF-8 text with & < > (and " in attributes) escaped.
 void append_escaped(std::string& out, std::string_view utf8_text, bool in_attribute);
+// A blank, the name and the quoted, escaped value.
+void append_attribute(std::string& out, std::string_view name, std::string_view utf8_value);
 
-// A null context writes the tree exactly as it stands.
-void write_element(std::string& out, const Element& element, WriteContext* context);
-void write_content(std::string& out, const Element& element, WriteContext* context);
+// Writes the attributes of every element as a tree is written: the hook of
+// a vocabulary that fills some in or changes them on the way out.
+class AttributeWriter {
+public:
+    virtual ~AttributeWriter() = default;
+    virtual void write_attributes(std::string& out, const Element& element) = 0;
+};
+
+// Without an attribute writer the tree is written exactly as it stands.
+void write_element(std::string& out, const Element& element, AttributeWriter* attributes = nullptr);
+void write_content(std::string& out, const Element& element, AttributeWriter* attributes = nullptr);
 
 } // namespace zelto::ooxml

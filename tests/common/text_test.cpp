@@ -42,6 +42,28 @@ TEST(Text, WhiteSpaceIncludesIdeographicSpace)
     EXPECT_EQ(strip_white_space(U" \t "), U"");
 }
 
+TEST(Text, SplitLinesGivesOneMorePieceThanLineFeeds)
+{
+    const std::pair<std::u32string, std::vector<std::u32string>> cases[] = {
+        {U"", {U""}},
+        {U"a", {U"a"}},
+        {U"a\n", {U"a", U""}},
+        {U"\n\n", {U"", U"", U""}},
+        {U"一\n\n二\r", {U"一", U"", U"二\r"}}, // only line feeds divide
+    };
+    for (const auto& [text, lines] : cases)
+        EXPECT_EQ(split_lines(text), lines) << to_utf8(text);
+}
+
+TEST(Text, ContainsWholeTextsOnly)
+{
+    const std::vector<std::u32string> markers = {U"->", U"**"};
+    EXPECT_TRUE(contains(markers, U"**"));
+    EXPECT_FALSE(contains(markers, U"*"));
+    EXPECT_FALSE(contains(markers, U"->**"));
+    EXPECT_FALSE(contains({}, U""));
+}
+
 TEST(Unicode, NfkcAsTheSettersSeeIt)
 {
     const std::pair<std::u32string, std::u32string> cases[] = {

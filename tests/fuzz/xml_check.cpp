@@ -1,13 +1,13 @@
 #include "xml_check.hpp"
 
+#include "common/ooxml/package_names.hpp"
+#include "common/ooxml/package_reader.hpp"
 #include "common/utf.hpp"
 
 #include <pugixml.hpp>
-#include <zip.h>
 
 #include <cctype>
 #include <cstdio>
-#include <memory>
 #include <set>
 #include <vector>
 
@@ -107,39 +107,24 @@ std::string xml_fault(std::string_view xml)
 
 std::string package_fault(const std::string& bytes)
 {
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
-    zip_t* opened = source ? zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error) : nullptr;
-    zip_error_fini(&error);
-    if (!opened) {
-        zip_source_free(source);
-        return "not a ZIP archive";
+    try {
+        const ooxml::PackageReader package = ooxml::PackageReader::from_bytes(bytes);
+        if (!package.unsafe_names().empty())
+            return "unsafe entry " + package.unsafe_names().front();
+        for (const std::string& name : package.part_names()) {
+            if (!name.ends_with(".xml") && !name.ends_with(".rels"))
+                continue;
+            if (const std::string fault = xml_fault(package.read(name)); !fault.empty())
+                return name + ": " + fault;
+        }
+        for (const char* required : {ooxml::part_name::CONTENT_TYPES, ooxml::part_name::DOCUMENT})
+            if (!package.contains(required))
+                return std::string("no entry ") + required;
+    } catch (const ooxml::PackageError& error) {
+        if (error.reason() == ooxml::PackageError::Reason::not_a_package)
+            return "not a ZIP archive";
+        return error.what();
     }
-    const std::unique_ptr<zip_t, void (*)(zip_t*)> archive(opened, zip_discard);
-    std::set<std::string> names;
-    for (zip_int64_t i = 0; i < zip_get_num_entries(archive.get(), 0); ++i) {
-        zip_stat_t stat;
-        if (zip_stat_index(archive.get(), i, 0, &stat) != 0)
-            return "unreadable entry " + std::to_string(i);
-        const std::string name = stat.name;
-        if (!names.insert(name).second)
-            return "entry " + name + " twice";
-        if (!name.ends_with(".xml") && !name.ends_with(".rels"))
-            continue;
-        std::string data(stat.size, '\0');
-        zip_file_t* file = zip_fopen_index(archive.get(), i, 0);
-        const zip_int64_t read = file ? zip_fread(file, data.data(), data.size()) : -1;
-        if (file)
-            zip_fclose(file);
-        if (read != static_cast<zip_int64_t>(data.size()))
-            return "unreadable entry " + name;
-        if (const std::string fault = xml_fault(data); !fault.empty())
-            return name + ": " + fault;
-    }
-    for (const char* required : {"[Content_Types].xml", "word/document.xml"})
-        if (!names.contains(required))
-            return std::string("no entry ") + required;
     return {};
 }
 

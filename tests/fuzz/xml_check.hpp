@@ -10,9 +10,10 @@ namespace zelto::fuzz {
 // characters are all allowed in XML 1.0; else what is wrong.
 std::string xml_fault(std::string_view xml);
 
-// Empty when the bytes are a ZIP archive holding "[Content_Types].xml" and
-// "word/document.xml" whose ".xml" and ".rels" entries are all sound XML;
-// else the first fault, with the entry's name.
+// Empty when the bytes are a package (a ZIP archive of safe, distinct
+// entry names) holding "[Content_Types].xml" and "word/document.xml" whose
+// ".xml" and ".rels" entries are all sound XML; else the first fault, with
+// the entry's name.
 std::string package_fault(const std::string& bytes);
 
 } // namespace zelto::fuzz

@@ -2,8 +2,9 @@
 
 #include "common/messages.hpp"
 #include "common/utf.hpp"
+#include "dialect/form_options.hpp"
+#include "dialect/header.hpp"
 #include "lines_of.hpp"
-#include "zelto_md2docx/form/options.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,8 @@
 
 using zelto::common::MessageCapture;
 using zelto::md2docx::Form;
-using zelto::md2docx::Options;
+using zelto::dialect::FormItem;
+using Options = zelto::dialect::FormOptions;
 
 namespace {
 
@@ -85,6 +87,33 @@ TEST(FormHeader, SettingsAndRefusals)
     }
 }
 
+// A form read from the header the Word-to-Markdown converter writes is
+// written again as the same header and read again as the same form.
+TEST(FormHeader, WrittenHeaderReadsBackUnchanged)
+{
+    const std::u32string headers[] = {
+        U"<!--\n文書式: 条文\n用紙サ: A3横\n上余白: 2.25\n頁番号: -n-\n行番号: 有\n明朝体: IPA明朝\n"
+        U"文字サ: 10.5pt\n前余白: 1,,0.5\n版番号: 2\n完成稿: 真\n作成時: 2024-04-01T09:00:00\n-->",
+        U"<!-- 頁番号: None -->",
+        U"本文",
+    };
+    auto read = [](std::u32string_view text) {
+        Form form;
+        form.read_header(lines_of(text));
+        return form;
+    };
+    for (const auto& text : headers) {
+        SCOPED_TRACE(zelto::common::to_utf8(text));
+        MessageCapture capture;
+        const std::u32string written = zelto::dialect::get_configurations(read(text));
+        const Form first = read(written + U"本文");
+        const Form second = read(zelto::dialect::get_configurations(first) + U"本文");
+        EXPECT_TRUE(second == first);
+        EXPECT_EQ(zelto::dialect::get_configurations(second), written);
+        EXPECT_EQ(capture.text(), "");
+    }
+}
+
 struct SetterCase {
     bool (Form::*setter)(std::u32string_view, std::u32string_view);
     std::u32string value;
@@ -146,9 +175,9 @@ Form configured(std::u32string_view text, const Options* options = nullptr, long
 TEST(FormConfigure, OptionsOverrideTheHeader)
 {
     Options options;
-    options.font_size = U"9.0";
-    options.paper_size = U"B5";
-    options.line_number = true;
+    options.give(FormItem::font_size, U"9.0");
+    options.give(FormItem::paper_size, U"B5");
+    options.give(FormItem::line_number, U"True");
     MessageCapture capture;
     Form form = configured(U"<!--\n文字サ: 10\n用紙サ: A3\n-->", &options);
     EXPECT_EQ(form.font_size, 9.0);

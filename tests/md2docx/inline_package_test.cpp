@@ -5,7 +5,7 @@
 #include "zelto_md2docx/form/form.hpp"
 #include "zelto_md2docx/inline/chars_state.hpp"
 #include "zelto_md2docx/inline/footnote_numbers.hpp"
-#include "zelto_md2docx/inline/inline_writer.hpp"
+#include "zelto_md2docx/inline/inline_reader.hpp"
 #include "zelto_md2docx/input/md_line.hpp"
 #include "zelto_md2docx/io.hpp"
 
@@ -81,9 +81,9 @@ struct Package {
     void write_body(const std::vector<std::u32string>& texts)
     {
         md2docx::CharsState state(form);
-        md2docx::InlineWriter writer({form, footnotes, lines, {}});
         for (const auto& text : texts)
-            writer.write_text(document->body().add_paragraph({.style = U"zelto"}), state, text);
+            md2docx::InlineReader({form, footnotes, lines, {}}, document->body().add_paragraph({.style = U"zelto"}), state)
+                .read(text);
     }
 
     fs::path save(const std::string& name)
@@ -126,13 +126,15 @@ TEST(InlinePackage, HeaderAndFooterFieldsValidate)
     ooxml::HeaderFooter& footer = package.document->add_footer();
     package.document->section().headers.push_back({ooxml::HeaderFooterType::default_page, &header});
     package.document->section().footers.push_back({ooxml::HeaderFooterType::default_page, &footer});
-    md2docx::InlineWriter writer({package.form, package.footnotes, package.lines, {}});
+    const md2docx::InlineContext context{package.form, package.footnotes, package.lines, {}};
     md2docx::CharsState state(package.form);
-    writer.write_text(header.add_paragraph({.style = U"zelto", .alignment = ooxml::Alignment::right}), state,
-                      U"**別紙**^R^秘^R^");
+    md2docx::InlineReader(context, header.add_paragraph({.style = U"zelto", .alignment = ooxml::Alignment::right}),
+                          state)
+        .read(U"**別紙**^R^秘^R^");
     state.initialize();
-    writer.write_text(footer.add_paragraph({.style = U"zelto", .alignment = ooxml::Alignment::center}), state,
-                      U"--n / N（全M頁）--", md2docx::InlineMode::footer);
+    md2docx::InlineReader(context, footer.add_paragraph({.style = U"zelto", .alignment = ooxml::Alignment::center}),
+                          state, md2docx::InlineMode::footer)
+        .read(U"--n / N（全M頁）--");
     package.write_body({U"本文"});
     EXPECT_EQ(validation_report(package.save("inline_fields.docx")), "[]");
 }

@@ -10,7 +10,7 @@
 #include "zelto_md2docx/form/form.hpp"
 #include "zelto_md2docx/inline/chars_state.hpp"
 #include "zelto_md2docx/inline/footnote_numbers.hpp"
-#include "zelto_md2docx/inline/inline_writer.hpp"
+#include "zelto_md2docx/inline/inline_reader.hpp"
 #include "zelto_md2docx/input/md_line.hpp"
 
 #include <pugixml.hpp>
@@ -137,8 +137,7 @@ public:
                                    md2docx::ParagraphIndents indents = {})
     {
         ooxml::Paragraph& paragraph = document.body().add_paragraph();
-        md2docx::InlineWriter writer({form, footnotes, lines, indents});
-        writer.write_text(paragraph, state, text, mode);
+        md2docx::InlineReader({form, footnotes, lines, indents}, paragraph, state, mode).read(text);
         pugi::xml_document xml;
         std::string source = paragraph.content().to_string();
         xml.load_buffer(source.data(), source.size());

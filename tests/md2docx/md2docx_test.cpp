@@ -114,9 +114,9 @@ TEST(Md2Docx, OptionsOverrideTheHeader)
 {
     TempDir dir;
     write_file(dir / "a.md", "<!--\n文字サ: 10\n文書式: 条文\n-->\n本文\n");
-    Options options;
-    options.font_size = U"14.0";
-    options.has_completed = true;
+    zelto::dialect::FormOptions options;
+    options.give(zelto::dialect::FormItem::font_size, U"14.0");
+    options.give(zelto::dialect::FormItem::has_completed, U"True");
     MessageCapture capture;
     Md2Docx converter(dir / "a.md", &options);
     EXPECT_EQ(converter.get_font_size(), 14.0);

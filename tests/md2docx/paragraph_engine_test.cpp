@@ -1,6 +1,4 @@
-#include "lines_of.hpp"
-#include "zelto_md2docx/form/form.hpp"
-#include "zelto_md2docx/paragraphs/paragraph.hpp"
+#include "converted.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +14,7 @@ std::vector<std::unique_ptr<Paragraph>> paragraphs_of(std::u32string_view text, 
     form.set_document_style(style);
     FootnoteNumbers footnotes;
     ParagraphContext context(form, footnotes);
-    auto paragraphs = get_paragraphs(get_raw_paragraphs(lines_of(text)), context);
-    modify_paragraphs(paragraphs, form);
-    return paragraphs;
+    return made_paragraphs(text, context);
 }
 
 std::vector<std::u32string> texts_of(std::u32string_view text, std::u32string style = U"n")

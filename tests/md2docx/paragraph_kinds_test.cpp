@@ -1,11 +1,7 @@
 // Images, aligned lines, preformatted blocks, column sections, page breaks,
 // horizontal lines, remarks and footnote texts, written into a document.
-#include "lines_of.hpp"
-#include "package_text.hpp"
+#include "converted.hpp"
 #include "temp_dir.hpp"
-#include "zelto_md2docx/form/form.hpp"
-#include "zelto_md2docx/io.hpp"
-#include "zelto_md2docx/paragraphs/paragraph.hpp"
 
 #include "common/utf.hpp"
 
@@ -28,40 +24,6 @@ const std::string red_png(
     73);
 
 constexpr long long emu_per_cm = 360000;
-
-// A text converted into a document, with the paragraph objects kept for
-// their warnings.
-struct Written {
-    explicit Written(std::u32string_view text, const std::function<void(Form&)>& set_up = {})
-    {
-        if (set_up)
-            set_up(form);
-        context = std::make_unique<ParagraphContext>(form, footnotes);
-        paragraphs = get_paragraphs(get_raw_paragraphs(lines_of(text)), *context);
-        modify_paragraphs(paragraphs, form);
-        document = IO::get_ms_doc(form);
-        write_document(*document, paragraphs, *context);
-    }
-
-    std::vector<const ooxml::Paragraph*> body() const { return paragraphs_of(document->body()); }
-
-    // Each warning with the number of its line.
-    std::vector<std::pair<int, std::u32string>> warnings() const
-    {
-        std::vector<std::pair<int, std::u32string>> all;
-        for (const auto& paragraph : paragraphs)
-            for (const auto& line : paragraph->md_lines)
-                for (const auto& message : line.warning_messages)
-                    all.emplace_back(line.line_number, message);
-        return all;
-    }
-
-    Form form;
-    FootnoteNumbers footnotes;
-    std::unique_ptr<ParagraphContext> context;
-    std::vector<std::unique_ptr<Paragraph>> paragraphs;
-    std::unique_ptr<ooxml::Document> document;
-};
 
 using Warnings = std::vector<std::pair<int, std::u32string>>;
 
@@ -138,7 +100,7 @@ TEST(ParagraphKinds, ImageSizes)
         {U"地図:2x5", 2 * emu_per_cm, 5 * emu_per_cm},
     };
     for (const auto& c : cases) {
-        Written written(U"![" + c.alt + U"](" + map + U")\n");
+        Converted written(U"![" + c.alt + U"](" + map + U")\n");
         auto body = written.body();
         ASSERT_EQ(body.size(), 1u) << to_utf8(c.alt);
         EXPECT_EQ(body[0]->properties().alignment, ooxml::Alignment::center);
@@ -152,7 +114,7 @@ TEST(ParagraphKinds, ImageSizes)
         EXPECT_EQ(*find(body[0]->content(), "wp:docPr")->attribute("descr"), U"地図");
     }
     // Without a size the picture has its own, not the height of the text.
-    Written own(U"![地図](" + map + U")\n");
+    Converted own(U"![地図](" + map + U")\n");
     const ooxml::Element* extent = find(own.body()[0]->content(), "wp:extent");
     EXPECT_EQ(attribute_number(*extent, "cx"), 2 * attribute_number(*extent, "cy"));
     EXPECT_NE(attribute_number(*extent, "cy"), ooxml::Length::points(12).emu());
@@ -162,7 +124,7 @@ TEST(ParagraphKinds, ImagesStandAloneWithTheirCaptions)
 {
     PictureFolder folder;
     const std::u32string map = folder.path("map.png");
-    Written written(U"前\n\n![地図:8](" + map + U" \"案内図\") ![印](" + map + U")\n\n後\n");
+    Converted written(U"前\n\n![地図:8](" + map + U" \"案内図\") ![印](" + map + U")\n\n後\n");
     auto body = written.body();
     ASSERT_EQ(body.size(), 4u);
     EXPECT_EQ(shown(body), (Texts{U"前", U"\n案内図", U"", U"後"}));
@@ -181,7 +143,7 @@ TEST(ParagraphKinds, UnreadableImageKeepsItsSource)
     PictureFolder folder;
     const std::u32string map = folder.path("map.png");
     const std::u32string missing = folder.path("missing.png");
-    Written written(U"![地図](" + map + U")\n![無い](" + missing + U") ![無い](" + missing + U")\n");
+    Converted written(U"![地図](" + map + U")\n![無い](" + missing + U") ![無い](" + missing + U")\n");
     auto body = written.body();
     ASSERT_EQ(body.size(), 3u);
     EXPECT_EQ(shown(*body[1]), U"![無い](" + missing + U")");
@@ -210,7 +172,7 @@ TEST(ParagraphKinds, AlignedLines)
         {U": \\ 字下げ", ooxml::Alignment::left, U" 字下げ"},
     };
     for (const auto& c : cases) {
-        Written written(c.text + U"\n");
+        Converted written(c.text + U"\n");
         auto body = written.body();
         ASSERT_EQ(body.size(), 1u) << to_utf8(c.text);
         EXPECT_EQ(body[0]->properties().alignment, c.alignment) << to_utf8(c.text);
@@ -219,7 +181,7 @@ TEST(ParagraphKinds, AlignedLines)
         EXPECT_TRUE(written.warnings().empty()) << to_utf8(c.text);
     }
     // A lone colon is an empty line.
-    Written empty(U"上\n\n:\n\n下\n");
+    Converted empty(U"上\n\n:\n\n下\n");
     EXPECT_EQ(shown(empty.body()), (Texts{U"上", U"", U"下"}));
 }
 
@@ -236,7 +198,7 @@ TEST(ParagraphKinds, AlignedLinesWithBlanksAtTheMark)
         {U"右  のみ :", {}},
     };
     for (const auto& [text, warnings] : cases)
-        EXPECT_EQ(Written(text + U"\n").warnings(), warnings) << to_utf8(text);
+        EXPECT_EQ(Converted(text + U"\n").warnings(), warnings) << to_utf8(text);
 }
 
 TEST(ParagraphKinds, PreformattedBlocks)
@@ -249,11 +211,11 @@ TEST(ParagraphKinds, PreformattedBlocks)
         {U"```\na\nb```", U"`a\nb`"},
     };
     for (const auto& [text, expected] : cases) {
-        Written written(text + U"\n");
+        Converted written(text + U"\n");
         ASSERT_EQ(written.paragraphs.size(), 1u) << to_utf8(text);
         EXPECT_EQ(written.paragraphs[0]->text_to_write_with_reviser, expected) << to_utf8(text);
     }
-    Written written(U"##\n\n```例\n**太字**\n```\n");
+    Converted written(U"##\n\n```例\n**太字**\n```\n");
     auto body = written.body();
     ASSERT_EQ(body.size(), 1u);
     EXPECT_EQ(shown(*body[0]), U"[例]\n太字");
@@ -284,7 +246,7 @@ std::vector<long long> column_widths(const ooxml::SectionProperties& section)
 
 TEST(ParagraphKinds, ColumnSections)
 {
-    Written written(U"前\n\n|----|--|\n\n中\n\n|-|\n\n後\n");
+    Converted written(U"前\n\n|----|--|\n\n中\n\n|-|\n\n後\n");
     auto body = written.body();
     ASSERT_EQ(shown(body), (Texts{U"前", U"", U"中", U"", U"後", U""}));
     for (size_t i : {1, 3, 5}) {
@@ -312,7 +274,7 @@ TEST(ParagraphKinds, ColumnMarkers)
         {U"|--||", {5454, 2727}},
     };
     for (const auto& [marker, widths] : cases) {
-        Written written(U"前\n\n" + marker + U"\n\n後\n");
+        Converted written(U"前\n\n" + marker + U"\n\n後\n");
         auto body = written.body();
         ASSERT_EQ(body.size(), 4u) << to_utf8(marker);
         EXPECT_EQ(column_widths(section_of(body[3])), widths) << to_utf8(marker);
@@ -322,14 +284,14 @@ TEST(ParagraphKinds, ColumnMarkers)
     std::u32string many = U"|";
     for (int i = 0; i < 46; ++i)
         many += U"-|";
-    Written written(U"前\n\n" + many + U"\n\n後\n");
+    Converted written(U"前\n\n" + many + U"\n\n後\n");
     EXPECT_EQ(column_widths(section_of(written.body()[3])), (std::vector<long long>{8901}));
     EXPECT_EQ(written.warnings(), (Warnings{{3, U"※ 警告: 段組みの列が多すぎます"}}));
 }
 
 TEST(ParagraphKinds, ColumnSectionsKeepThePageSetUp)
 {
-    Written written(U"前\n\n|-|-|\n\n後\n", [](Form& form) {
+    Converted written(U"前\n\n|-|-|\n\n後\n", [](Form& form) {
         form.header_string = U"別紙 :";
         form.line_number = true;
         form.paper_size = U"A4L";
@@ -358,7 +320,7 @@ TEST(ParagraphKinds, PageBreaks)
         {U": 右寄せ\n\n<pgbr>", {U"右寄せ<page>"}},
     };
     for (const auto& [text, expected] : cases) {
-        Written written(text + U"\n");
+        Converted written(text + U"\n");
         EXPECT_EQ(shown(written.body()), expected) << to_utf8(text);
         EXPECT_FALSE(written.document->section().page_number_start.has_value());
         for (const auto* paragraph : written.body())
@@ -369,7 +331,7 @@ TEST(ParagraphKinds, PageBreaks)
 TEST(ParagraphKinds, PageNumbersRestartAfterCapitalPgbr)
 {
     for (std::u32string marker : {U"<Pgbr>", U"<Pgbr/>"}) {
-        Written written(U"前\n\n" + marker + U"\n\n後\n", [](Form& form) { form.header_string = U"見出し"; });
+        Converted written(U"前\n\n" + marker + U"\n\n後\n", [](Form& form) { form.header_string = U"見出し"; });
         auto body = written.body();
         ASSERT_EQ(shown(body), (Texts{U"前<page>", U"", U"後"}));
         ASSERT_TRUE(body[1]->section_end().has_value());
@@ -384,7 +346,7 @@ TEST(ParagraphKinds, PageNumbersRestartAfterCapitalPgbr)
 
 TEST(ParagraphKinds, PageRestartInsideColumnSections)
 {
-    Written written(U"一\n\n|-|-|\n\n二\n\n<Pgbr>\n\n三\n\n|-|\n\n四\n");
+    Converted written(U"一\n\n|-|-|\n\n二\n\n<Pgbr>\n\n三\n\n|-|\n\n四\n");
     auto body = written.body();
     ASSERT_EQ(shown(body), (Texts{U"一", U"", U"二<page>", U"", U"三", U"", U"四", U""}));
     // The section before the break keeps its two columns; the one after it
@@ -419,7 +381,7 @@ TEST(ParagraphKinds, HorizontalLineSpacing)
          {{3, U"※ 警告: 段落後の余白の値が小さすぎます\n「X」の半分と「V」の合計は\"-0.15\"までです"}}},
     };
     for (const auto& c : cases) {
-        Written written(U"上\n\n" + c.revisers + U"-----\n\n下\n");
+        Converted written(U"上\n\n" + c.revisers + U"-----\n\n下\n");
         auto body = written.body();
         ASSERT_EQ(body.size(), 3u) << to_utf8(c.revisers);
         const ooxml::ParagraphProperties& line = body[1]->properties();
@@ -437,7 +399,7 @@ TEST(ParagraphKinds, HorizontalLineSpacing)
 
 TEST(ParagraphKinds, HorizontalLineIndentsAndColour)
 {
-    Written written(U"<=2\n>=-1\n^R^\n****\n\n赤\n");
+    Converted written(U"<=2\n>=-1\n^R^\n****\n\n赤\n");
     auto body = written.body();
     ASSERT_EQ(body.size(), 2u);
     const ooxml::ParagraphProperties& line = body[0]->properties();
@@ -450,17 +412,17 @@ TEST(ParagraphKinds, HorizontalLineIndentsAndColour)
 
 TEST(ParagraphKinds, Remarks)
 {
-    Written written(U"本文\n\n\"\" 一つ目\n\"\"　**二つ目**です\n\n後\n");
+    Converted written(U"本文\n\n\"\" 一つ目\n\"\"　**二つ目**です\n\n後\n");
     auto body = written.body();
     ASSERT_EQ(shown(body), (Texts{U"本文", U"●一つ目\n●**二つ目**です", U"後"}));
     EXPECT_EQ(body[1]->properties().style, U"zelto-r");
-    Written completed(U"本文\n\n\"\" 備考\n\n後\n", [](Form& form) { form.has_completed = true; });
+    Converted completed(U"本文\n\n\"\" 備考\n\n後\n", [](Form& form) { form.has_completed = true; });
     EXPECT_EQ(shown(completed.body()), (Texts{U"本文", U"後"}));
 }
 
 TEST(ParagraphKinds, FootnoteTextsShareTheReferencesNumbers)
 {
-    Written written(U"本文[^x]と[^y]\n\n[^y]: 後の注\n\n[^x]: 先の注\n続き\n\n[^z]: 参照のない注\n");
+    Converted written(U"本文[^x]と[^y]\n\n[^y]: 後の注\n\n[^x]: 先の注\n続き\n\n[^z]: 参照のない注\n");
     auto body = written.body();
     ASSERT_EQ(body.size(), 4u);
     EXPECT_EQ(shown(body[0]->content()), U"本文1）と2）");
@@ -475,7 +437,7 @@ TEST(ParagraphKinds, FootnoteTextsShareTheReferencesNumbers)
 
 TEST(ParagraphKinds, BreakdownIsNotJustified)
 {
-    Written written(U"Wow! Great!\n\nGreat!\n");
+    Converted written(U"Wow! Great!\n\nGreat!\n");
     auto body = written.body();
     ASSERT_EQ(body.size(), 2u);
     EXPECT_FALSE(body[0]->properties().alignment.has_value());
@@ -488,7 +450,7 @@ TEST(ParagraphKinds, MarkersOpenBeforeAKindWithoutTextGoOn)
     const std::u32string middles[] = {U"<pgbr>", U"|-|-|", U"\"\" 備考", U"[^1]: 注",
                                       U"![図](" + folder.path("map.png") + U")"};
     for (const auto& middle : middles) {
-        Written written(U"**\n\n" + middle + U"\n\n後\n");
+        Converted written(U"**\n\n" + middle + U"\n\n後\n");
         auto body = written.body();
         auto after = std::find_if(body.begin(), body.end(), [](auto* p) { return shown(*p) == U"後"; });
         ASSERT_NE(after, body.end()) << to_utf8(middle);

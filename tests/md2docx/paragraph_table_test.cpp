@@ -1,14 +1,12 @@
 // Table paragraphs: lines joined into rows, rows read into cells and
 // settings, and the Word table written from them.
+#include "converted.hpp"
 #include "inline_runs.hpp"
-#include "lines_of.hpp"
-#include "package_text.hpp"
 
 #include "common/number_text.hpp"
 #include "common/utf.hpp"
-#include "zelto_md2docx/form/form.hpp"
-#include "zelto_md2docx/paragraphs/paragraph.hpp"
 #include "zelto_md2docx/tables/table_data.hpp"
+#include "zelto_md2docx/tables/table_lines.hpp"
 
 #include <gtest/gtest.h>
 
@@ -152,20 +150,15 @@ TEST(ParagraphTable, AutomaticWidthsCountWhatIsShown)
         EXPECT_DOUBLE_EQ(cell_text_width(text), width) << common::to_utf8(text);
 }
 
-// The paragraphs of a text written into a fresh document.
-class Written {
+// The paragraphs of a text written into a document, and its tables.
+class Written : public Converted {
 public:
-    explicit Written(std::u32string_view text)
-    {
-        paragraphs = get_paragraphs(get_raw_paragraphs(lines_of(text)), context);
-        modify_paragraphs(paragraphs, form);
-        write_document(document, paragraphs, context);
-    }
+    using Converted::Converted;
 
     std::vector<const ooxml::Table*> tables()
     {
         std::vector<const ooxml::Table*> found;
-        for (const auto& block : document.body().blocks())
+        for (const auto& block : document->body().blocks())
             if (auto* table = std::get_if<std::unique_ptr<ooxml::Table>>(&block))
                 found.push_back(table->get());
         return found;
@@ -200,12 +193,6 @@ public:
         inline_runs::describe_runs(xml.first_child(), "", out);
         return out;
     }
-
-    Form form;
-    FootnoteNumbers footnotes;
-    ParagraphContext context{form, footnotes};
-    std::vector<std::unique_ptr<Paragraph>> paragraphs;
-    ooxml::Document document;
 };
 
 std::vector<long long> grid_of(const ooxml::Table& table)
@@ -387,13 +374,13 @@ TEST(ParagraphTable, CellsShareOneCharacterState)
     Written around(U"**|a|b|**\n\n後\n");
     EXPECT_EQ(around.runs_in(0, 0), Strings{"a [b]"});
     EXPECT_EQ(around.runs_in(0, 1), Strings{"b [b]"});
-    auto after = paragraphs_of(around.document.body());
+    auto after = paragraphs_of(around.document->body());
     ASSERT_EQ(after.size(), 1u);
     EXPECT_EQ(Written::runs_of(*after[0]), Strings{"後"});
 
     Written tail(U"|a|b|**\n\n後\n");
     EXPECT_EQ(tail.runs_in(0, 1), Strings{"b"});
-    after = paragraphs_of(tail.document.body());
+    after = paragraphs_of(tail.document->body());
     ASSERT_EQ(after.size(), 1u);
     EXPECT_EQ(Written::runs_of(*after[0]), Strings{"後 [b]"});
     EXPECT_TRUE(tail.paragraphs[0]->end_chars_state->is_bold);
@@ -419,7 +406,7 @@ TEST(ParagraphTable, WithoutDataRowsNothingIsWritten)
     ASSERT_EQ(written.paragraphs.size(), 2u);
     EXPECT_EQ(written.paragraphs[0]->paragraph_class, ParagraphKind::table);
     EXPECT_TRUE(written.tables().empty());
-    auto after = paragraphs_of(written.document.body());
+    auto after = paragraphs_of(written.document->body());
     ASSERT_EQ(after.size(), 1u);
     EXPECT_EQ(Written::runs_of(*after[0]), Strings{"後"});
 }
@@ -427,7 +414,7 @@ TEST(ParagraphTable, WithoutDataRowsNothingIsWritten)
 TEST(ParagraphTable, TablesAndTheirNeighboursInOrder)
 {
     Written written(U"前\n\n|a|\n\n|b|\n|c|\n\n後\n");
-    const auto& blocks = written.document.body().blocks();
+    const auto& blocks = written.document->body().blocks();
     ASSERT_EQ(blocks.size(), 4u);
     EXPECT_TRUE(std::holds_alternative<std::unique_ptr<ooxml::Paragraph>>(blocks[0]));
     EXPECT_TRUE(std::holds_alternative<std::unique_ptr<ooxml::Table>>(blocks[1]));

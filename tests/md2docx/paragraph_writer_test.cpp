@@ -1,35 +1,10 @@
-#include "lines_of.hpp"
-#include "package_text.hpp"
-#include "zelto_md2docx/form/form.hpp"
-#include "zelto_md2docx/paragraphs/paragraph.hpp"
+#include "converted.hpp"
 
 #include <gtest/gtest.h>
 
 using namespace zelto::md2docx;
 
 namespace {
-
-struct Written {
-    Form form;
-    FootnoteNumbers footnotes;
-    zelto::ooxml::Document document;
-    std::vector<std::unique_ptr<Paragraph>> paragraphs;
-};
-
-std::unique_ptr<Written> write(std::u32string_view text)
-{
-    auto written = std::make_unique<Written>();
-    ParagraphContext context(written->form, written->footnotes);
-    written->paragraphs = get_paragraphs(get_raw_paragraphs(lines_of(text)), context);
-    modify_paragraphs(written->paragraphs, written->form);
-    write_document(written->document, written->paragraphs, context);
-    return written;
-}
-
-std::vector<const zelto::ooxml::Paragraph*> body(const Written& written)
-{
-    return paragraphs_of(const_cast<zelto::ooxml::Document&>(written.document).body());
-}
 
 // Whether any run below the element is bold.
 bool has_bold_run(const zelto::ooxml::Element& element)
@@ -44,8 +19,8 @@ bool has_bold_run(const zelto::ooxml::Element& element)
 
 TEST(ParagraphWriter, FramesAlignmentAndStyle)
 {
-    auto written = write(U"# 題\n\n前文\n\nv=1\n本文です。\n\n: 右 :\n\n```\ncode\n```\n\nWow! Great!\n");
-    auto paragraphs = body(*written);
+    Converted written(U"# 題\n\n前文\n\nv=1\n本文です。\n\n: 右 :\n\n```\ncode\n```\n\nWow! Great!\n");
+    auto paragraphs = written.body();
     ASSERT_EQ(paragraphs.size(), 6u);
     const auto& title = paragraphs[0]->properties();
     EXPECT_EQ(title.alignment, zelto::ooxml::Alignment::center);
@@ -66,8 +41,8 @@ TEST(ParagraphWriter, FramesAlignmentAndStyle)
 
 TEST(ParagraphWriter, OpenMarkerCarriesIntoLaterParagraphs)
 {
-    auto written = write(U"**\n\n一\n\n二\n");
-    auto paragraphs = body(*written);
+    Converted written(U"**\n\n一\n\n二\n");
+    auto paragraphs = written.body();
     ASSERT_EQ(paragraphs.size(), 2u);
     EXPECT_TRUE(has_bold_run(paragraphs[0]->content()));
     EXPECT_TRUE(has_bold_run(paragraphs[1]->content()));
@@ -76,22 +51,22 @@ TEST(ParagraphWriter, OpenMarkerCarriesIntoLaterParagraphs)
 
 TEST(ParagraphWriter, FrameWarningsGoToTheFirstLine)
 {
-    auto written = write(U"v=-1\nX=-0.6\n本文\n");
-    ASSERT_EQ(written->paragraphs.size(), 1u);
-    const auto& lines = written->paragraphs[0]->md_lines;
+    Converted written(U"v=-1\nX=-0.6\n本文\n");
+    ASSERT_EQ(written.paragraphs.size(), 1u);
+    const auto& lines = written.paragraphs[0]->md_lines;
     EXPECT_EQ(lines[0].warning_messages,
               (std::vector<std::u32string>{U"※ 警告: 段落前の余白「v」の値が小さすぎます",
                                            U"※ 警告: 行間隔「X」の値が少なすぎます"}));
-    auto paragraphs = body(*written);
+    auto paragraphs = written.body();
     EXPECT_EQ(paragraphs[0]->properties().space_before, zelto::ooxml::Length::points(0));
     EXPECT_EQ(paragraphs[0]->properties().line_spacing->value(), zelto::ooxml::Length::points(12).twips());
 }
 
 TEST(ParagraphWriter, NegativeSpaceAfterATableIsNamedAsSpaceAfter)
 {
-    auto written = write(U"上\n\nV=-1\n|a|b|\n\n下\n");
-    ASSERT_EQ(written->paragraphs.size(), 3u);
-    EXPECT_EQ(written->paragraphs[1]->md_lines[0].warning_messages,
+    Converted written(U"上\n\nV=-1\n|a|b|\n\n下\n");
+    ASSERT_EQ(written.paragraphs.size(), 3u);
+    EXPECT_EQ(written.paragraphs[1]->md_lines[0].warning_messages,
               (std::vector<std::u32string>{U"※ 警告: 段落後の余白「V」の値が小さすぎます"}));
 }
 

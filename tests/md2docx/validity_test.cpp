@@ -35,7 +35,7 @@ int run(const std::vector<std::string>& args, const std::string& working_dir, co
     return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::string convert(const TempDir& dir, const std::string& markdown, const zelto::md2docx::Options* options)
+std::string convert(const TempDir& dir, const std::string& markdown, const zelto::dialect::FormOptions* options)
 {
     write_file(dir / "in.md", markdown);
     zelto::common::MessageCapture messages;
@@ -78,17 +78,17 @@ TEST(Validity, TheExampleContract)
 TEST(Validity, EveryFormSettingAtOnce)
 {
     TempDir dir;
-    zelto::md2docx::Options options;
-    options.paper_size = U"A3L";
-    options.header_string = U": 別紙 :";
-    options.page_number = U"-n/N-";
-    options.line_number = true;
-    options.auto_space = true;
-    options.space_before = U"1,0.5,,,,2";
-    options.space_after = U",1";
-    options.version_number = U"1.0";
-    options.content_status = U"完成";
-    options.mincho_font = U"= / IPAex明朝";
+    zelto::dialect::FormOptions options;
+    options.give(zelto::dialect::FormItem::paper_size, U"A3L");
+    options.give(zelto::dialect::FormItem::header_string, U": 別紙 :");
+    options.give(zelto::dialect::FormItem::page_number, U"-n/N-");
+    options.give(zelto::dialect::FormItem::line_number, U"True");
+    options.give(zelto::dialect::FormItem::auto_space, U"True");
+    options.give(zelto::dialect::FormItem::space_before, U"1,0.5,,,,2");
+    options.give(zelto::dialect::FormItem::space_after, U",1");
+    options.give(zelto::dialect::FormItem::version_number, U"1.0");
+    options.give(zelto::dialect::FormItem::content_status, U"完成");
+    options.give(zelto::dialect::FormItem::mincho_font, U"= / IPAex明朝");
     const std::string docx = convert(dir, "<!-- 作成時: 2024-04-01T09:00:00 -->\n\n本文\n", &options);
     expect_valid(dir, docx);
 }
@@ -120,9 +120,9 @@ TEST(Validity, EveryParagraphKind)
                            "\x4e\x44\xae\x42\x60\x82",
                            73));
     const std::string map = dir / "map.png";
-    zelto::md2docx::Options options;
-    options.header_string = U"見本 :";
-    options.line_number = true;
+    zelto::dialect::FormOptions options;
+    options.give(zelto::dialect::FormItem::header_string, U"見本 :");
+    options.give(zelto::dialect::FormItem::line_number, U"True");
     const std::string docx = convert(dir,
                                      "# 見本\n\n本文[^1]です。\n\n\"\" 備考です。\n\n"
                                      "![地図:4x2](" + map + " \"案内図\") ![無い](" + dir / "missing.png" + ")\n\n"

@@ -1,3 +1,4 @@
+#include "plain_levenshtein.hpp"
 #include "zelto_mddiff/levenshtein.hpp"
 
 #include <gtest/gtest.h>
@@ -10,23 +11,6 @@
 
 namespace zelto::mddiff {
 namespace {
-
-// The plain dynamic programme the bit-parallel form must agree with.
-std::size_t plain_levenshtein(std::u32string_view a, std::u32string_view b)
-{
-    std::vector<std::size_t> row(b.size() + 1);
-    std::iota(row.begin(), row.end(), std::size_t{0});
-    for (std::size_t i = 1; i <= a.size(); ++i) {
-        std::size_t diagonal = row[0];
-        row[0] = i;
-        for (std::size_t j = 1; j <= b.size(); ++j) {
-            std::size_t above = row[j];
-            row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            diagonal = above;
-        }
-    }
-    return row[b.size()];
-}
 
 std::u32string random_text(std::mt19937& random, std::size_t length, const std::u32string& alphabet)
 {

@@ -1,6 +1,6 @@
 #include "common/ooxml/document.hpp"
+#include "common/ooxml/package_reader.hpp"
 
-#include "package_reader.hpp"
 #include "sample_images.hpp"
 
 #include <gtest/gtest.h>
@@ -10,8 +10,19 @@
 namespace zelto::ooxml {
 namespace {
 
-using testing::body;
-using testing::part;
+// Read back from the saved package, so that every test also reads it.
+std::string part(const Document& document, const std::string& name)
+{
+    return PackageReader::from_bytes(document.to_bytes()).read(name);
+}
+
+// The body's content without the final section properties.
+std::string body(const Document& document)
+{
+    const std::string xml = part(document, "word/document.xml");
+    const std::size_t start = xml.find("<w:body>") + 8;
+    return xml.substr(start, xml.rfind("<w:sectPr>") - start);
+}
 
 std::size_t count(const std::string& text, const std::string& piece)
 {

@@ -1,6 +1,6 @@
 #include "common/ooxml/document.hpp"
+#include "common/ooxml/package_reader.hpp"
 
-#include "package_reader.hpp"
 #include "sample_images.hpp"
 
 #include <gtest/gtest.h>
@@ -31,12 +31,12 @@ TEST(Package, HoldsEveryPartWithTheContentTypesFirst)
 {
     Document document;
     fill(document);
-    const auto entries = testing::unzip(document.to_bytes());
-    std::vector<std::string> names;
-    for (const auto& [name, content] : entries) {
-        names.push_back(name);
+    const PackageReader package = PackageReader::from_bytes(document.to_bytes());
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (const std::string& name : package.part_names()) {
+        entries.emplace_back(name, package.read(name));
     }
-    EXPECT_EQ(names, (std::vector<std::string>{
+    EXPECT_EQ(package.part_names(), (std::vector<std::string>{
                          "[Content_Types].xml", "_rels/.rels", "docProps/core.xml",
                          "docProps/app.xml", "word/document.xml", "word/_rels/document.xml.rels",
                          "word/styles.xml", "word/settings.xml", "word/footer1.xml",
@@ -60,11 +60,12 @@ TEST(Package, SameContentGivesTheSameBytes)
 TEST(Package, PackageRelationshipsAndContentTypes)
 {
     Document document;
-    const std::string relationships = testing::part(document, "_rels/.rels");
+    const PackageReader package = PackageReader::from_bytes(document.to_bytes());
+    const std::string relationships = package.read("_rels/.rels");
     for (const char* target : {"word/document.xml", "docProps/core.xml", "docProps/app.xml"}) {
         EXPECT_NE(relationships.find("Target=\"" + std::string(target) + "\""), std::string::npos);
     }
-    const std::string types = testing::part(document, "[Content_Types].xml");
+    const std::string types = package.read("[Content_Types].xml");
     for (const char* part : {"/word/document.xml", "/word/styles.xml", "/word/settings.xml",
                              "/docProps/core.xml", "/docProps/app.xml"}) {
         EXPECT_NE(types.find("PartName=\"" + std::string(part) + "\""), std::string::npos);

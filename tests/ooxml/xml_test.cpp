@@ -57,6 +57,14 @@ TEST(Element, SettingAnAttributeAgainReplacesItInPlace)
     EXPECT_EQ(root.to_string(), R"(<e a="3" b="2"/>)");
 }
 
+TEST(Element, WritesEveryVocabularyAsItStands)
+{
+    Element root("w:p");
+    root.append_child("w:ins").set_attribute("w:id", U"7");
+    root.append_child("w:pStyle").set_attribute("w:val", U"List Bullet");
+    EXPECT_EQ(root.to_string(), R"(<w:p><w:ins w:id="7"/><w:pStyle w:val="List Bullet"/></w:p>)");
+}
+
 TEST(Element, AdjacentTextIsOneNode)
 {
     Element root("e");

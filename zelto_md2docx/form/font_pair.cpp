@@ -1,25 +1,13 @@
 #include "zelto_md2docx/form/font_pair.hpp"
 
-#include "common/text.hpp"
+#include "dialect/font_pair.hpp"
 
 namespace zelto::md2docx {
 
 ooxml::Fonts font_pair(std::u32string_view setting)
 {
-    const size_t slash = setting.find(U'/');
-    if (slash == std::u32string_view::npos) {
-        std::u32string both(common::strip_white_space(setting));
-        return {both, both};
-    }
-    std::u32string_view second = setting.substr(slash + 1);
-    second = second.substr(0, second.find(U'/'));
-    std::u32string ascii(common::strip_white_space(setting.substr(0, slash)));
-    std::u32string kanji(common::strip_white_space(second));
-    if (ascii.empty() || ascii == U"=")
-        return {kanji, kanji};
-    if (kanji.empty() || kanji == U"=")
-        return {ascii, ascii};
-    return {ascii, kanji};
+    auto [ascii, kanji] = dialect::font_pair(setting);
+    return {std::move(ascii), std::move(kanji)};
 }
 
 } // namespace zelto::md2docx

@@ -1,6 +1,5 @@
 #pragma once
-// A font setting names an ASCII font and a kanji font as "ASCII / KANJI";
-// either half may be "=" or empty to mean the other, and one name means both.
+// A font setting of the dialect as the fonts of a Word run or style.
 
 #include "common/ooxml/properties.hpp"
 

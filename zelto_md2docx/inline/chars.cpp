@@ -25,10 +25,11 @@ std::u32string unescape_text(std::u32string_view text)
 
 ooxml::RunContainer tracked_container(ooxml::RunContainer container, const CharsState& state)
 {
-    if (state.track_changes == U"del")
-        return container.add_deletion();
-    if (state.track_changes == U"ins")
-        return container.add_insertion();
+    switch (state.track_changes) {
+    case TrackChange::deletion: return container.add_deletion();
+    case TrackChange::insertion: return container.add_insertion();
+    case TrackChange::none: break;
+    }
     return container;
 }
 

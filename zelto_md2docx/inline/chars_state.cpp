@@ -1,8 +1,9 @@
 #include "zelto_md2docx/inline/chars_state.hpp"
 
+#include "common/regex.hpp"
 #include "common/utf.hpp"
+#include "dialect/decoration_tables.hpp"
 #include "zelto_md2docx/form/form.hpp"
-#include "zelto_md2docx/inline/font_decorators.hpp"
 
 #include <charconv>
 
@@ -14,6 +15,15 @@ namespace {
 void toggle_scale(double& value, double target, double back_from)
 {
     value = value == back_from ? 1.0 : target;
+}
+
+template <typename Table>
+const typename Table::value_type* find_marker(const Table& table, std::u32string_view marker)
+{
+    for (const auto& entry : table)
+        if (entry.marker == marker)
+            return &entry;
+    return nullptr;
 }
 
 template <typename T>
@@ -60,8 +70,8 @@ void CharsState::initialize()
     underline.clear();
     font_color.clear();
     highlight_color.clear();
-    sub_or_sup.clear();
-    track_changes.clear();
+    sub_or_sup = ooxml::VerticalPosition::baseline;
+    track_changes = TrackChange::none;
     char_spacing = 0.0;
 }
 
@@ -88,37 +98,25 @@ void CharsState::apply_font_decorator(std::u32string_view marker)
         has_frame = false;
     } else if (marker == U"`") {
         is_preformatted = !is_preformatted;
-    } else if (marker == U"---") {
-        toggle_scale(font_scale, 0.6, 0.6);
-    } else if (marker == U"--") {
-        toggle_scale(font_scale, 0.8, 0.8);
-    } else if (marker == U"++") {
-        toggle_scale(font_scale, 1.2, 1.2);
-    } else if (marker == U"+++") {
-        toggle_scale(font_scale, 1.4, 1.4);
-    } else if (marker == U"<<") {
-        toggle_scale(font_width, 1.2, 0.8);
-    } else if (marker == U"<<<") {
-        toggle_scale(font_width, 1.4, 0.6);
-    } else if (marker == U">>") {
-        toggle_scale(font_width, 0.8, 1.2);
-    } else if (marker == U">>>") {
-        toggle_scale(font_width, 0.6, 1.4);
+    } else if (const auto* size = find_marker(dialect::SIZE_MARKERS, marker)) {
+        toggle_scale(font_scale, size->scale, size->scale);
+    } else if (const auto* width = find_marker(dialect::WIDTH_MARKERS, marker)) {
+        toggle_scale(font_width, width->width, width->closes_width);
     } else if (marker == U"->") {
-        track_changes = track_changes.empty() ? U"del" : U"";
+        track_changes = track_changes == TrackChange::none ? TrackChange::deletion : TrackChange::none;
     } else if (marker == U"<-") {
-        track_changes.clear();
+        track_changes = TrackChange::none;
     } else if (marker == U"+>") {
-        track_changes = track_changes.empty() ? U"ins" : U"";
+        track_changes = track_changes == TrackChange::none ? TrackChange::insertion : TrackChange::none;
     } else if (marker == U"<+") {
-        track_changes.clear();
+        track_changes = TrackChange::none;
     } else if (marker.size() >= 2 && marker.front() == U'_' && marker.back() == U'_') {
-        if (auto value = underline_of(inside(marker)); !value.empty())
+        if (auto value = dialect::underline_of(inside(marker)); !value.empty())
             toggle(underline, value);
-        else if (auto color = highlight_of(inside(marker)); !color.empty())
+        else if (auto color = dialect::highlight_of(inside(marker)); !color.empty())
             toggle(highlight_color, color);
     } else if (marker.size() >= 2 && marker.front() == U'^' && marker.back() == U'^') {
-        if (auto color = font_color_of(inside(marker)); !color.empty())
+        if (auto color = dialect::font_color_of(inside(marker)); !color.empty())
             toggle(font_color, color);
     } else if (marker.size() >= 3 && marker.front() == U'@' && marker.back() == U'@') {
         static const common::Regex size_marker(U"@[-+]?(?:[0-9]*\\.)?[0-9]+@");

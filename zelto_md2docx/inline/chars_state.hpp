@@ -2,6 +2,9 @@
 // The character state that inline markers switch while a paragraph's text is
 // read; left-open markers carry it into the following paragraphs.
 
+#include "common/ooxml/properties.hpp"
+#include "zelto_md2docx/inline/track_change.hpp"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,8 +37,8 @@ public:
     std::u32string underline;       // empty for none
     std::u32string font_color;      // six hexadecimal digits, empty for none
     std::u32string highlight_color; // empty for none
-    std::u32string sub_or_sup;      // "", "sub" or "sup"
-    std::u32string track_changes;   // "", "del" or "ins"
+    ooxml::VerticalPosition sub_or_sup = ooxml::VerticalPosition::baseline;
+    TrackChange track_changes = TrackChange::none;
     double char_spacing = 0.0;
 
 private:

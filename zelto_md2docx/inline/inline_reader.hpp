@@ -1,9 +1,14 @@
 #pragma once
-// Reads a text character by character. Characters gather in a pending text;
-// before each next character (and once at the end) the pending text is
-// tested for a construct that it ends with, unless it must grow further
-// first. A construct writes the text before it as one run and then changes
-// the state or writes itself.
+// The inline reader: a paragraph's text with its character markers becomes
+// Word runs. It reads the text character by character. Characters gather in
+// a pending text; before each next character (and once at the end) the
+// pending text is tested for a construct that it ends with, unless it must
+// grow further first. A construct writes the text before it as one run and
+// then changes the state or writes itself.
+//
+//   FootnoteNumbers footnotes;  // one per conversion
+//   InlineReader({form, footnotes, paragraph_lines, indents}, word_paragraph, state)
+//       .read(U"**重要**な<東京/とうきょう>");
 
 #include "common/ooxml/document.hpp"
 #include "zelto_md2docx/inline/inline_context.hpp"
@@ -18,9 +23,11 @@ class CharsState;
 class InlineReader {
 public:
     // `depth` counts the scripts ("_{...}", "^{...}") this text is inside.
-    InlineReader(const InlineContext& context, ooxml::RunContainer container, CharsState& state, InlineMode mode,
-                 int depth = 0);
+    InlineReader(InlineContext context, ooxml::RunContainer container, CharsState& state,
+                 InlineMode mode = InlineMode::normal, int depth = 0);
 
+    // Writes the text into the container; `state` switches as markers pass
+    // and is left as the end of the text leaves it.
     void read(std::u32string_view text);
 
 private:
@@ -44,8 +51,9 @@ private:
     bool test_toggle();
     bool test_slashes();
     bool test_underline();
-    bool test_scale(char32_t sign);
-    bool test_wide();
+    // "--" / "---", "++" / "+++", "<<" / "<<<" and ">>" / ">>>": `current` is
+    // the scale or width now, `closed_by_pair` the one that two signs undo.
+    bool test_sign_run(char32_t sign, double current, double closed_by_pair);
     bool test_narrow();
     bool test_size_or_font();
     bool test_variation();
@@ -62,7 +70,7 @@ private:
     std::u32string take(size_t marker_begin);
     void apply(std::u32string_view marker);
 
-    const InlineContext& context_;
+    InlineContext context_;
     ooxml::RunContainer container_;
     CharsState& state_;
     InlineMode mode_;

@@ -72,7 +72,7 @@ void write_footnote_reference(ooxml::RunContainer container, const CharsState& s
                               int number)
 {
     CharsState raised = state;
-    raised.sub_or_sup = U"sup";
+    raised.sub_or_sup = ooxml::VerticalPosition::superscript;
     write_plain_chars(container, raised, form, common::to_u32(std::to_string(number)) + U"）");
 }
 

@@ -39,10 +39,7 @@ ooxml::RunProperties decorate_chars(const CharsState& state, const Form& form)
     }
     properties.color = state.font_color;
     properties.highlight = state.highlight_color;
-    if (state.sub_or_sup == U"sub")
-        properties.vertical = ooxml::VerticalPosition::subscript;
-    else if (state.sub_or_sup == U"sup")
-        properties.vertical = ooxml::VerticalPosition::superscript;
+    properties.vertical = state.sub_or_sup;
     // An absurd "x=" must not overflow the length; Word takes far less
     // anyway, and the writer bounds what it writes.
     double twips = common::round_half_even(state.char_spacing * form.font_size * 20.0, 0);

@@ -1,41 +1,20 @@
 #include "zelto_md2docx/input/md_file.hpp"
 
 #include "common/decode.hpp"
+#include "common/file_bytes.hpp"
 #include "common/text.hpp"
 #include "zelto_md2docx/conversion_error.hpp"
 
-#include <cstdio>
-#include <memory>
+#include <optional>
 
 namespace zelto::md2docx {
 
-namespace {
-
-bool read_stream(std::FILE* stream, std::string& bytes)
-{
-    char buffer[65536];
-    size_t count;
-    while ((count = std::fread(buffer, 1, sizeof buffer, stream)) > 0)
-        bytes.append(buffer, count);
-    return !std::ferror(stream);
-}
-
-bool read_bytes(const std::string& name, std::string& bytes)
-{
-    if (name == "-")
-        return read_stream(stdin, bytes);
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(name.c_str(), "rb"), std::fclose);
-    return file && read_stream(file.get(), bytes);
-}
-
-} // namespace
-
 MdFile MdFile::read(const std::string& name)
 {
-    std::string bytes;
-    if (!read_bytes(name, bytes))
+    std::optional<std::string> bytes = common::read_file_bytes(name);
+    if (!bytes)
         stop_conversion("※ エラー: 入力ファイル「" + name + "」の読込みに失敗しました");
-    return MdFile(name, std::move(bytes));
+    return MdFile(name, std::move(*bytes));
 }
 
 MdFile::MdFile(std::string file_name, std::string bytes) : name(std::move(file_name)), raw_data(std::move(bytes))
@@ -66,11 +45,7 @@ std::u32string cleanse(std::u32string_view text)
 
 std::vector<std::u32string> split_lines(std::u32string_view text)
 {
-    std::vector<std::u32string> lines;
-    size_t start = 0;
-    for (size_t end; (end = text.find(U'\n', start)) != std::u32string_view::npos; start = end + 1)
-        lines.emplace_back(text.substr(start, end - start));
-    lines.emplace_back(text.substr(start));
+    std::vector<std::u32string> lines = common::split_lines(text);
     lines.emplace_back();
     return lines;
 }

@@ -23,7 +23,8 @@ void ParagraphAlignment::get_alignment()
     std::u32string_view text = examined_text();
     bool left = head.full_match(text).has_value() || is_lone_colon(text);
     bool right = tail.full_match(text).has_value();
-    alignment = left && right ? U"center" : left ? U"left" : right ? U"right" : U"";
+    if (left || right)
+        alignment = left && right ? ooxml::Alignment::center : left ? ooxml::Alignment::left : ooxml::Alignment::right;
 }
 
 void ParagraphAlignment::check_format()
@@ -59,7 +60,7 @@ void ParagraphAlignment::get_text_to_write()
             piece = tail.replace(piece, U"\n", 1);
         text += piece;
     }
-    if (alignment == U"center") {
+    if (alignment == ooxml::Alignment::center) {
         // A line marked at both ends gives two line feeds where one is meant.
         static const common::Regex twice(U"\\n\\n");
         text = twice.replace(text, U"\n");

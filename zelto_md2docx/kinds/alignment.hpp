@@ -18,8 +18,8 @@ protected:
     void get_text_to_write() override;
 
 private:
-    bool opens() const { return alignment == U"left" || alignment == U"center"; }
-    bool closes() const { return alignment == U"center" || alignment == U"right"; }
+    bool opens() const { return alignment == ooxml::Alignment::left || alignment == ooxml::Alignment::center; }
+    bool closes() const { return alignment == ooxml::Alignment::center || alignment == ooxml::Alignment::right; }
 };
 
 } // namespace zelto::md2docx

@@ -3,6 +3,7 @@
 #include "common/ooxml/document.hpp"
 #include "common/regex.hpp"
 #include "common/utf.hpp"
+#include "dialect/style_names.hpp"
 
 namespace zelto::md2docx {
 
@@ -10,7 +11,7 @@ void ParagraphFootnotes::write_paragraph(ooxml::Document& document, ParagraphCon
 {
     pass_font_revisers(context);
     static const common::Regex footnote(U"\\[\\^(\\S{1,20}?)\\]:\\s+([\\s\\S]*)");
-    ooxml::Paragraph& paragraph = document.body().add_paragraph({.style = U"zelto-f"});
+    ooxml::Paragraph& paragraph = document.body().add_paragraph({.style = std::u32string(dialect::FOOTNOTE_STYLE)});
     auto match = footnote.full_match(text_to_write);
     if (!match) {
         paragraph.add_run(text_to_write);

@@ -3,6 +3,7 @@
 #include "common/number_text.hpp"
 #include "common/ooxml/document.hpp"
 #include "common/utf.hpp"
+#include "dialect/style_names.hpp"
 #include "zelto_md2docx/form/form.hpp"
 
 namespace zelto::md2docx {
@@ -32,7 +33,7 @@ ooxml::ParagraphProperties ParagraphHorizontalLine::line_frame(const Form& form)
     const double extra = lengths.line_spacing * 0.5 * ls * f;
 
     ooxml::ParagraphProperties frame;
-    frame.style = U"zelto-h";
+    frame.style = dialect::HORIZONTAL_LINE_STYLE;
     frame.line_spacing = ooxml::LineSpacing::multiple(0);
     frame.first_line_indent = Length::points(lengths.first_indent * f);
     frame.left_indent = Length::points(lengths.left_indent * f);

@@ -4,15 +4,6 @@
 #include "common/text.hpp"
 #include "common/unicode.hpp"
 #include "zelto_md2docx/form/form.hpp"
-#include "zelto_md2docx/kinds/alignment.hpp"
-#include "zelto_md2docx/kinds/footnotes.hpp"
-#include "zelto_md2docx/kinds/horizontal_line.hpp"
-#include "zelto_md2docx/kinds/image.hpp"
-#include "zelto_md2docx/kinds/multicolumns.hpp"
-#include "zelto_md2docx/kinds/pagebreak.hpp"
-#include "zelto_md2docx/kinds/preformatted.hpp"
-#include "zelto_md2docx/kinds/remarks.hpp"
-#include "zelto_md2docx/tables/table.hpp"
 
 #include <algorithm>
 
@@ -48,11 +39,6 @@ bool has_text(const MdLine& line)
     return !line.text.empty();
 }
 
-bool contains(const std::vector<std::u32string>& list, std::u32string_view item)
-{
-    return std::find(list.begin(), list.end(), item) != list.end();
-}
-
 std::u32string kind_name(HeadingKind kind)
 {
     return kind == HeadingKind::chapter ? U"チャプター" : U"セクション";
@@ -60,42 +46,13 @@ std::u32string kind_name(HeadingKind kind)
 
 } // namespace
 
-int list_depth_of_indent(std::u32string_view indent)
-{
-    int blanks = 0;
-    for (char32_t c : indent)
-        blanks += (c == U'\u3000' || c == U'\t') ? 2 : 1;
-    return (blanks + 1) / 2 + 1;
-}
-
-std::unique_ptr<Paragraph> make_paragraph_of_kind(RawParagraph raw)
-{
-    switch (raw.paragraph_class) {
-    case ParagraphKind::chapter: return std::make_unique<ParagraphChapter>(std::move(raw));
-    case ParagraphKind::section: return std::make_unique<ParagraphSection>(std::move(raw));
-    case ParagraphKind::list: return std::make_unique<ParagraphList>(std::move(raw));
-    case ParagraphKind::preformatted: return std::make_unique<ParagraphPreformatted>(std::move(raw));
-    case ParagraphKind::alignment: return std::make_unique<ParagraphAlignment>(std::move(raw));
-    case ParagraphKind::table: return std::make_unique<ParagraphTable>(std::move(raw));
-    case ParagraphKind::image: return std::make_unique<ParagraphImage>(std::move(raw));
-    case ParagraphKind::multicolumns: return std::make_unique<ParagraphMultiColumns>(std::move(raw));
-    case ParagraphKind::pagebreak: return std::make_unique<ParagraphPagebreak>(std::move(raw));
-    case ParagraphKind::horizontalline: return std::make_unique<ParagraphHorizontalLine>(std::move(raw));
-    case ParagraphKind::breakdown: return std::make_unique<ParagraphBreakdown>(std::move(raw));
-    case ParagraphKind::remarks: return std::make_unique<ParagraphRemarks>(std::move(raw));
-    case ParagraphKind::footnotes: return std::make_unique<ParagraphFootnotes>(std::move(raw));
-    case ParagraphKind::sentence: return std::make_unique<ParagraphSentence>(std::move(raw));
-    default: return std::make_unique<ParagraphPlain>(std::move(raw));
-    }
-}
-
 void ParagraphHeading::edit_data(ParagraphContext& context)
 {
     Paragraph::edit_data(context);
     auto heading = std::find_if(md_lines.begin(), md_lines.end(), has_text);
     if (heading == md_lines.end())
         return;
-    const bool deleted = contains(head_font_revisers, U"->");
+    const bool deleted = common::contains(head_font_revisers, U"->");
     std::u32string heads;
     int previous_depth = -1;
     bool took = false;
@@ -161,7 +118,7 @@ void ParagraphSection::get_section_depths(const ParagraphContext&)
 void ParagraphSection::get_alignment()
 {
     if (head_section_depth == 1)
-        alignment = U"center";
+        alignment = ooxml::Alignment::center;
 }
 
 bool ParagraphSection::is_justified() const

@@ -7,13 +7,6 @@
 
 namespace zelto::md2docx {
 
-std::unique_ptr<Paragraph> make_paragraph_of_kind(RawParagraph raw);
-
-// The depth of a list item from its indentation: an ideographic space or a
-// tab counts as two blanks, each pair of blanks one level, a blank left over
-// one more; no indentation is depth 1.
-int list_depth_of_indent(std::u32string_view indent);
-
 // Chapters ("$") and sections ("#"): numbered headings.
 class ParagraphHeading : public Paragraph {
 protected:

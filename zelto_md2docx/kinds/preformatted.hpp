@@ -14,7 +14,7 @@ protected:
     void get_section_depths(const ParagraphContext& context) override;
     void edit_data(ParagraphContext& context) override;
     void get_text_to_write() override;
-    std::u32string style_name() const override { return U"zelto-g"; }
+    std::u32string style_name() const override { return std::u32string(dialect::GOTHIC_STYLE); }
 };
 
 } // namespace zelto::md2docx

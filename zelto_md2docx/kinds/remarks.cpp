@@ -2,6 +2,7 @@
 
 #include "common/ooxml/document.hpp"
 #include "common/regex.hpp"
+#include "dialect/style_names.hpp"
 #include "zelto_md2docx/form/form.hpp"
 
 #include <algorithm>
@@ -14,7 +15,7 @@ void ParagraphRemarks::write_paragraph(ooxml::Document& document, ParagraphConte
     if (context.form.has_completed)
         return;
     static const common::Regex mark(U"^\"\"\\s*");
-    ooxml::Paragraph& paragraph = document.body().add_paragraph({.style = U"zelto-r"});
+    ooxml::Paragraph& paragraph = document.body().add_paragraph({.style = std::u32string(dialect::REMARKS_STYLE)});
     auto last = std::find_if(md_lines.rbegin(), md_lines.rend(), [](const MdLine& line) {
         return !line.text.empty();
     });

@@ -1,15 +1,16 @@
 // The blank Word document prepared before any paragraph: page, styles, page
 // header and footer, line numbers. The style names are part of the file
 // format: the Word-to-Markdown converter recognises documents by them.
-#include "zelto_md2docx/io.hpp"
+#include "zelto_md2docx/output/document_setup.hpp"
 
 #include "common/regex.hpp"
 #include "common/utf.hpp"
+#include "dialect/style_names.hpp"
 #include "zelto_md2docx/form/font_pair.hpp"
 #include "zelto_md2docx/form/form.hpp"
 #include "zelto_md2docx/inline/chars_state.hpp"
 #include "zelto_md2docx/inline/footnote_numbers.hpp"
-#include "zelto_md2docx/inline/inline_writer.hpp"
+#include "zelto_md2docx/inline/inline_reader.hpp"
 #include "zelto_md2docx/input/md_line.hpp"
 
 #include <optional>
@@ -23,6 +24,8 @@ namespace {
 using ooxml::Length;
 
 constexpr int SECTION_DEPTHS = 6;
+
+} // namespace
 
 void set_up_page(ooxml::SectionProperties& section, const Form& frm)
 {
@@ -51,6 +54,8 @@ void set_up_builtin_styles(ooxml::Document& ms_doc, const Form& frm)
             list->run.size = frm.font_size;
 }
 
+namespace {
+
 // The alignment of a one-line header or footer and its text without the
 // colons that mark it: ": x :" centred, "x :" right, anything else left.
 struct AlignedLine {
@@ -77,14 +82,14 @@ AlignedLine aligned_line(const std::u32string& setting)
     return {ooxml::Alignment::left, text};
 }
 
-// The text goes through the inline writer from a fresh character state; in
-// the footer "n", "N" and "M" become page-number fields.
+} // namespace
+
 ooxml::HeaderFooter& write_header_footer(ooxml::HeaderFooter& part, const Form& frm, const std::u32string& setting,
                                          InlineMode mode)
 {
     AlignedLine line = aligned_line(setting);
     ooxml::ParagraphProperties properties;
-    properties.style = U"zelto";
+    properties.style = dialect::BODY_STYLE;
     properties.alignment = line.alignment;
     ooxml::Paragraph& paragraph = part.add_paragraph(properties);
     // Warnings about the setting stay on this pseudo-line and are not printed.
@@ -93,7 +98,7 @@ ooxml::HeaderFooter& write_header_footer(ooxml::HeaderFooter& part, const Form& 
     // References in the page margins take no numbers from the body's footnotes.
     FootnoteNumbers footnote_numbers;
     CharsState state(frm);
-    InlineWriter({frm, footnote_numbers, {&pseudo_line, 1}, {}}).write_text(paragraph, state, line.text, mode);
+    InlineReader({frm, footnote_numbers, {&pseudo_line, 1}, {}}, paragraph, state, mode).read(line.text);
     return part;
 }
 
@@ -113,10 +118,14 @@ void set_up_line_numbers(ooxml::Document& ms_doc, const Form& frm)
     ms_doc.section().line_numbering = numbering;
 }
 
+namespace {
+
 ooxml::Style& add_paragraph_style(ooxml::Document& ms_doc, std::u32string name)
 {
     return ms_doc.add_style(ooxml::StyleType::paragraph, std::move(name));
 }
+
+} // namespace
 
 void make_styles(ooxml::Document& ms_doc, const Form& frm)
 {
@@ -124,7 +133,7 @@ void make_styles(ooxml::Document& ms_doc, const Form& frm)
     const ooxml::Fonts mincho = font_pair(frm.mincho_font);
     const ooxml::Fonts gothic = font_pair(frm.gothic_font);
 
-    ooxml::Style& body = add_paragraph_style(ms_doc, U"zelto");
+    ooxml::Style& body = add_paragraph_style(ms_doc, std::u32string(dialect::BODY_STYLE));
     body.run.fonts = mincho;
     body.run.size = frm.font_size;
     body.paragraph.line_spacing = ooxml::LineSpacing::exactly(Length::points(pitch));
@@ -133,14 +142,14 @@ void make_styles(ooxml::Document& ms_doc, const Form& frm)
         body.paragraph.auto_space_dn = false;
     }
 
-    add_paragraph_style(ms_doc, U"zelto-g").run.fonts = gothic;
-    add_paragraph_style(ms_doc, U"zelto-i").run.fonts = font_pair(frm.ivs_font);
-    add_paragraph_style(ms_doc, U"zelto-t");
+    add_paragraph_style(ms_doc, std::u32string(dialect::GOTHIC_STYLE)).run.fonts = gothic;
+    add_paragraph_style(ms_doc, std::u32string(dialect::IVS_STYLE)).run.fonts = font_pair(frm.ivs_font);
+    add_paragraph_style(ms_doc, std::u32string(dialect::TABLE_STYLE));
 
     const auto before = list_numbers(frm.space_before);
     const auto after = list_numbers(frm.space_after);
     for (int depth = 1; depth <= SECTION_DEPTHS; ++depth) {
-        ooxml::Style& section = add_paragraph_style(ms_doc, U"zelto-" + common::to_u32(std::to_string(depth)));
+        ooxml::Style& section = add_paragraph_style(ms_doc, dialect::section_style(depth));
         const size_t place = static_cast<size_t>(depth - 1);
         if (place < before.size() && before[place])
             section.paragraph.space_before = Length::points(*before[place] * pitch);
@@ -148,14 +157,14 @@ void make_styles(ooxml::Document& ms_doc, const Form& frm)
             section.paragraph.space_after = Length::points(*after[place] * pitch);
     }
 
-    ooxml::Style& line = add_paragraph_style(ms_doc, U"zelto-h");
+    ooxml::Style& line = add_paragraph_style(ms_doc, std::u32string(dialect::HORIZONTAL_LINE_STYLE));
     line.paragraph.line_spacing = ooxml::LineSpacing::multiple(0);
     line.run.size = 1;
 
-    add_paragraph_style(ms_doc, U"zelto-m").run.size = frm.font_size;
+    add_paragraph_style(ms_doc, std::u32string(dialect::MATH_STYLE)).run.size = frm.font_size;
 
     const PaperSize paper = frm.paper();
-    ooxml::Style& remarks = add_paragraph_style(ms_doc, U"zelto-r");
+    ooxml::Style& remarks = add_paragraph_style(ms_doc, std::u32string(dialect::REMARKS_STYLE));
     remarks.paragraph.line_spacing = ooxml::LineSpacing::exactly(Length::points(10.5));
     remarks.paragraph.space_before = Length::points(10.5);
     remarks.paragraph.space_after = Length::points(10.5);
@@ -167,7 +176,7 @@ void make_styles(ooxml::Document& ms_doc, const Form& frm)
     remarks.run.color = U"FFFF00";
     remarks.run.highlight = U"blue";
 
-    ooxml::Style& footnotes = add_paragraph_style(ms_doc, U"zelto-f");
+    ooxml::Style& footnotes = add_paragraph_style(ms_doc, std::u32string(dialect::FOOTNOTE_STYLE));
     footnotes.run.fonts = mincho;
     footnotes.run.size = frm.font_size * 2 / 3;
     footnotes.paragraph.line_spacing = ooxml::LineSpacing::exactly(Length::points(frm.font_size * 2 / 3));
@@ -175,27 +184,6 @@ void make_styles(ooxml::Document& ms_doc, const Form& frm)
     footnotes.paragraph.space_after = Length::points(0);
     footnotes.paragraph.first_line_indent = Length::points(-frm.font_size);
     footnotes.paragraph.left_indent = Length::points(7 * frm.font_size);
-}
-
-} // namespace
-
-std::unique_ptr<ooxml::Document> IO::get_ms_doc(const Form& frm)
-{
-    auto ms_doc = std::make_unique<ooxml::Document>();
-    set_up_page(ms_doc->section(), frm);
-    set_up_builtin_styles(*ms_doc, frm);
-    if (!frm.header_string.empty()) {
-        auto& header = write_header_footer(ms_doc->add_header(), frm, frm.header_string, InlineMode::normal);
-        ms_doc->section().headers.push_back({ooxml::HeaderFooterType::default_page, &header});
-    }
-    if (!frm.page_number.empty()) {
-        auto& footer = write_header_footer(ms_doc->add_footer(), frm, frm.page_number, InlineMode::footer);
-        ms_doc->section().footers.push_back({ooxml::HeaderFooterType::default_page, &footer});
-    }
-    if (frm.line_number)
-        set_up_line_numbers(*ms_doc, frm);
-    make_styles(*ms_doc, frm);
-    return ms_doc;
 }
 
 } // namespace zelto::md2docx

@@ -71,17 +71,9 @@ bool is_alignment(std::u32string_view text)
     return full(alignment, text);
 }
 
-std::u32string joined(const std::vector<std::u32string>& markers)
-{
-    std::u32string out;
-    for (const auto& marker : markers)
-        out += marker;
-    return out;
-}
-
 bool is_preformatted(const std::vector<std::u32string>& head, const std::vector<std::u32string>& tail)
 {
-    return joined(head).starts_with(U"```") && joined(tail).ends_with(U"```");
+    return common::concatenated(head).starts_with(U"```") && common::concatenated(tail).ends_with(U"```");
 }
 
 bool is_pagebreak(std::u32string_view text)

@@ -1,6 +1,7 @@
+#include "zelto_md2docx/paragraphs/grouping.hpp"
+
 #include "common/regex.hpp"
 #include "zelto_md2docx/paragraphs/patterns.hpp"
-#include "zelto_md2docx/paragraphs/raw_paragraph.hpp"
 
 namespace zelto::md2docx {
 
@@ -83,7 +84,7 @@ std::vector<RawParagraph> get_raw_paragraphs(std::vector<MdLine> md_lines)
     raw_paragraphs.reserve(groups.size());
     for (auto& lines : groups)
         raw_paragraphs.emplace_back(std::move(lines));
-    TrackState state = TrackState::none;
+    TrackChange state = TrackChange::none;
     int number = 0;
     for (auto& raw : raw_paragraphs) {
         raw.raw_paragraph_number = ++number;

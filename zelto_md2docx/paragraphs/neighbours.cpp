@@ -1,6 +1,7 @@
+#include "zelto_md2docx/paragraphs/neighbours.hpp"
+
 #include "zelto_md2docx/form/form.hpp"
 #include "zelto_md2docx/kinds/pagebreak.hpp"
-#include "zelto_md2docx/paragraphs/paragraph.hpp"
 
 #include <algorithm>
 
@@ -33,7 +34,7 @@ void move_article_spacing_to_caption(Paragraphs& paragraphs)
         Paragraph& caption = *paragraphs[i - 1];
         if (article.paragraph_class == ParagraphKind::section && article.head_section_depth == 2 &&
             article.tail_section_depth == 2 && caption.paragraph_class == ParagraphKind::alignment &&
-            caption.alignment == U"left") {
+            caption.alignment == ooxml::Alignment::left) {
             caption.length_docx.space_before += article.length_conf.space_before;
             article.length_docx.space_before -= article.length_conf.space_before;
         }
@@ -44,10 +45,7 @@ void give_spacing_to_neighbours(Paragraphs& paragraphs, size_t i)
 {
     Paragraph& p = *paragraphs[i];
     if (i > 0) {
-        if (p.length_docx.space_before < 0) {
-            p.first_line().append_warning_message(U"※ 警告: 段落前の余白「v」の値が小さすぎます");
-            p.length_docx.space_before = 0;
-        }
+        p.clamp_space_before();
         Paragraph& previous = *paragraphs[i - 1];
         double a = previous.length_docx.space_after;
         double b = p.length_docx.space_before - p.length_clas.space_before;
@@ -57,10 +55,7 @@ void give_spacing_to_neighbours(Paragraphs& paragraphs, size_t i)
         p.length_docx.space_before = 0;
     }
     if (i + 1 < paragraphs.size()) {
-        if (p.length_docx.space_after < 0) {
-            p.first_line().append_warning_message(U"※ 警告: 段落後の余白「V」の値が小さすぎます");
-            p.length_docx.space_after = 0;
-        }
+        p.clamp_space_after();
         Paragraph& next = *paragraphs[i + 1];
         double a = p.length_docx.space_after - p.length_clas.space_after;
         double b = next.length_docx.space_before;

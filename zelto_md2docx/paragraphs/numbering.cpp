@@ -32,6 +32,14 @@ std::u32string branch_levels(const std::array<long long, BRANCHES>& counters, in
 
 } // namespace
 
+int list_depth_of_indent(std::u32string_view indent)
+{
+    int blanks = 0;
+    for (char32_t c : indent)
+        blanks += (c == U'\u3000' || c == U'\t') ? 2 : 1;
+    return (blanks + 1) / 2 + 1;
+}
+
 void Numbering::set_counter(HeadingKind kind, int depth, int branch, std::optional<long long> value,
                             common::WarningTarget* line)
 {

@@ -17,6 +17,11 @@ constexpr int SECTION_DEPTHS = 8;
 constexpr int BRANCHES = 10;
 constexpr int LIST_DEPTHS = 4;
 
+// The depth of a list item from its indentation: an ideographic space or a
+// tab counts as two blanks, each pair of blanks one level, a blank left over
+// one more; no indentation is depth 1.
+int list_depth_of_indent(std::u32string_view indent);
+
 struct Numbering {
     std::array<std::array<long long, BRANCHES>, CHAPTER_DEPTHS> chapters{};
     std::array<std::array<long long, BRANCHES>, SECTION_DEPTHS> sections{};

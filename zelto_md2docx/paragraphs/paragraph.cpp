@@ -1,30 +1,18 @@
 #include "zelto_md2docx/paragraphs/paragraph.hpp"
 
+#include "common/ooxml/document.hpp"
 #include "common/regex.hpp"
 #include "common/text.hpp"
 #include "common/unicode.hpp"
 #include "common/width.hpp"
 #include "zelto_md2docx/form/form.hpp"
-#include "zelto_md2docx/kinds/kinds.hpp"
+#include "zelto_md2docx/inline/inline_reader.hpp"
 
 #include <algorithm>
 
 namespace zelto::md2docx {
 
 namespace {
-
-bool contains(const std::vector<std::u32string>& list, std::u32string_view item)
-{
-    return std::find(list.begin(), list.end(), item) != list.end();
-}
-
-std::u32string joined(const std::vector<std::u32string>& pieces)
-{
-    std::u32string out;
-    for (const auto& piece : pieces)
-        out += piece;
-    return out;
-}
 
 long long to_number(std::u32string_view digits)
 {
@@ -39,11 +27,6 @@ long long to_number(std::u32string_view digits)
 
 } // namespace
 
-std::u32string_view Paragraph::examined_text() const
-{
-    return full_text_ins.empty() ? std::u32string_view(full_text_del) : std::u32string_view(full_text_ins);
-}
-
 void Paragraph::build(ParagraphContext& context)
 {
     paragraph_number = ++context.paragraph_count;
@@ -52,7 +35,7 @@ void Paragraph::build(ParagraphContext& context)
         context.bridge_head_depth = context.bridge_tail_depth = depth;
     }
     get_section_depths(context);
-    if (paragraph_class == ParagraphKind::section && !contains(head_font_revisers, U"->")) {
+    if (paragraph_class == ParagraphKind::section && !common::contains(head_font_revisers, U"->")) {
         context.bridge_head_depth = head_section_depth;
         context.bridge_tail_depth = tail_section_depth;
     }
@@ -65,7 +48,7 @@ void Paragraph::build(ParagraphContext& context)
     check_format();
     edit_data(context);
     get_text_to_write();
-    text_to_write_with_reviser = joined(head_font_revisers) + text_to_write + joined(tail_font_revisers);
+    text_to_write_with_reviser = common::concatenated(head_font_revisers) + text_to_write + common::concatenated(tail_font_revisers);
 }
 
 void Paragraph::get_section_depths(const ParagraphContext&)
@@ -158,56 +141,101 @@ void Paragraph::get_text_to_write()
             common::append_text(text_to_write, line.text);
 }
 
-std::unique_ptr<Paragraph> Paragraph::make(RawParagraph raw, ParagraphContext& context)
+void Paragraph::clamp_space_before()
 {
-    std::unique_ptr<Paragraph> paragraph = make_paragraph_of_kind(std::move(raw));
-    paragraph->build(context);
-    return paragraph;
+    if (length_docx.space_before < 0) {
+        first_line().append_warning_message(U"※ 警告: 段落前の余白「v」の値が小さすぎます");
+        length_docx.space_before = 0;
+    }
 }
 
-std::vector<std::unique_ptr<Paragraph>> get_paragraphs(std::vector<RawParagraph> raw_paragraphs,
-                                                       ParagraphContext& context)
+void Paragraph::clamp_space_after()
 {
-    std::vector<std::unique_ptr<Paragraph>> paragraphs;
-    // Markers of empty and blank paragraphs wait for the next paragraph.
-    RawParagraph carried{{}};
-    for (auto& raw : raw_paragraphs) {
-        auto prepend = [](std::vector<std::u32string>& into, std::vector<std::u32string>& from) {
-            into.insert(into.begin(), from.begin(), from.end());
-            from.clear();
-        };
-        if (raw.paragraph_class == ParagraphKind::empty || raw.paragraph_class == ParagraphKind::blank) {
-            auto append = [](std::vector<std::u32string>& into, const std::vector<std::u32string>& from) {
-                into.insert(into.end(), from.begin(), from.end());
-            };
-            append(carried.chapter_revisers, raw.chapter_revisers);
-            append(carried.section_revisers, raw.section_revisers);
-            append(carried.list_revisers, raw.list_revisers);
-            append(carried.head_font_revisers, raw.head_font_revisers);
-            append(carried.tail_font_revisers, raw.tail_font_revisers);
-            append(carried.section_depth_setters, raw.section_depth_setters);
-            static const common::Regex space(U"[vV]=(.*)");
-            for (const auto& reviser : raw.length_revisers)
-                if (auto match = space.full_match(reviser))
-                    carried.length_revisers.push_back(U"v=" + match->str(1));
-            if (raw.paragraph_class == ParagraphKind::blank) {
-                std::string feeds = std::to_string(std::count(raw.full_text_ins.begin(), raw.full_text_ins.end(), U'\n'));
-                carried.length_revisers.push_back(U"v=" + std::u32string(feeds.begin(), feeds.end()));
-            }
-            continue;
-        }
-        prepend(raw.chapter_revisers, carried.chapter_revisers);
-        prepend(raw.section_revisers, carried.section_revisers);
-        prepend(raw.list_revisers, carried.list_revisers);
-        prepend(raw.length_revisers, carried.length_revisers);
-        prepend(raw.head_font_revisers, carried.head_font_revisers);
-        prepend(raw.tail_font_revisers, carried.tail_font_revisers);
-        prepend(raw.section_depth_setters, carried.section_depth_setters);
-        cancel_change_pairs(raw.head_font_revisers);
-        cancel_change_pairs(raw.tail_font_revisers);
-        paragraphs.push_back(Paragraph::make(std::move(raw), context));
+    if (length_docx.space_after < 0) {
+        first_line().append_warning_message(U"※ 警告: 段落後の余白「V」の値が小さすぎます");
+        length_docx.space_after = 0;
     }
-    return paragraphs;
+}
+
+ooxml::ParagraphProperties Paragraph::get_ms_par(const Form& form)
+{
+    using ooxml::Length;
+    ooxml::ParagraphProperties frame;
+    frame.style = style_name();
+    if (!form.auto_space) {
+        frame.auto_space_de = false;
+        frame.auto_space_dn = false;
+    }
+    frame.widow_control = false;
+
+    const double pitch = form.line_spacing * form.font_size;
+    clamp_space_before();
+    clamp_space_after();
+    frame.space_before = Length::points(length_docx.space_before * pitch);
+    frame.space_after = Length::points(length_docx.space_after * pitch);
+
+    frame.first_line_indent = Length::points(length_docx.first_indent * form.font_size);
+    frame.left_indent = Length::points(length_docx.left_indent * form.font_size);
+    frame.right_indent = Length::points(length_docx.right_indent * form.font_size);
+
+    frame.line_spacing =
+        ooxml::LineSpacing::exactly(Length::points(checked_line_spacing(form.line_spacing) * form.font_size));
+    return frame;
+}
+
+double Paragraph::checked_line_spacing(double base)
+{
+    const double spacing = base * (1 + length_docx.line_spacing);
+    if (spacing < 1.0) {
+        first_line().append_warning_message(U"※ 警告: 行間隔「X」の値が少なすぎます");
+        return 1.0;
+    }
+    return spacing;
+}
+
+void Paragraph::write_paragraph(ooxml::Document& document, ParagraphContext& context)
+{
+    beg_chars_state = context.bridge_chars_state;
+    CharsState state = context.bridge_chars_state;
+    state.char_spacing = char_spacing;
+    if (text_to_write_with_reviser.empty())
+        return;
+
+    ooxml::ParagraphProperties frame = get_ms_par(context.form);
+    if (paragraph_class == ParagraphKind::alignment)
+        frame.word_wrap = false; // Latin text may break at any character
+    frame.alignment = alignment;
+    if (!frame.alignment && is_justified())
+        frame.alignment = ooxml::Alignment::both;
+    ooxml::Paragraph& paragraph = document.body().add_paragraph(frame);
+
+    const bool title = paragraph_class == ParagraphKind::section && tail_section_depth == 1;
+    if (title)
+        state.font_scale = 1.4;
+    ParagraphIndents indents{length_docx.first_indent, length_docx.left_indent, length_docx.right_indent};
+    InlineReader({context.form, context.footnote_numbers, md_lines, indents}, paragraph, state)
+        .read(text_to_write_with_reviser);
+    if (title)
+        state.font_scale = 1.0;
+    chars_state = state;
+    end_chars_state = state;
+    context.bridge_chars_state = state;
+}
+
+CharsState Paragraph::state_after_head(const ParagraphContext& context)
+{
+    beg_chars_state = context.bridge_chars_state;
+    CharsState state = context.bridge_chars_state;
+    state.apply_font_decorators(head_font_revisers);
+    return state;
+}
+
+void Paragraph::end_with_tail(CharsState state, ParagraphContext& context)
+{
+    state.apply_font_decorators(tail_font_revisers);
+    chars_state = state;
+    end_chars_state = state;
+    context.bridge_chars_state = state;
 }
 
 } // namespace zelto::md2docx

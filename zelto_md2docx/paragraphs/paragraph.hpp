@@ -1,8 +1,10 @@
 #pragma once
-// Paragraph objects: one class per kind, made from raw paragraphs in document
-// order, each settling its numbers, spacing and texts from the state that the
-// paragraphs before it left.
+// The paragraph object that every kind derives from: made from a raw
+// paragraph in document order, it settles its numbers, spacing and texts
+// from the state that the paragraphs before it left, and writes itself.
 
+#include "common/ooxml/properties.hpp"
+#include "dialect/style_names.hpp"
 #include "zelto_md2docx/inline/chars_state.hpp"
 #include "zelto_md2docx/inline/footnote_numbers.hpp"
 #include "zelto_md2docx/paragraphs/lengths.hpp"
@@ -16,7 +18,6 @@
 
 namespace zelto::ooxml {
 class Document;
-struct ParagraphProperties;
 } // namespace zelto::ooxml
 
 namespace zelto::md2docx {
@@ -41,21 +42,26 @@ struct ParagraphContext {
 
 class Paragraph : public RawParagraph {
 public:
-    // The paragraph object of the raw paragraph's kind, settled in the context.
-    static std::unique_ptr<Paragraph> make(RawParagraph raw, ParagraphContext& context);
     virtual ~Paragraph() = default;
+
+    // Settles the numbers, spacing and texts in the context; called once,
+    // right after the object of the kind is made.
+    void build(ParagraphContext& context);
 
     // Writes the paragraph into the document; the context's bridge state
     // follows the characters written.
     virtual void write_paragraph(ooxml::Document& document, ParagraphContext& context);
     // The warnings go to the first line of the paragraph.
     MdLine& first_line() { return md_lines.front(); }
+    // A negative space before (after) the paragraph becomes 0, with a warning.
+    void clamp_space_before();
+    void clamp_space_after();
 
     int paragraph_number = 0;
     int head_section_depth = 0;
     int tail_section_depth = 0;
     int proper_depth = 0;
-    std::u32string alignment; // "", "left", "center" or "right"
+    std::optional<ooxml::Alignment> alignment; // left, center or right; none: the document's default
     Lengths length_revi;
     Lengths length_conf;
     Lengths length_clas;
@@ -70,9 +76,6 @@ public:
 protected:
     explicit Paragraph(RawParagraph raw) : RawParagraph(std::move(raw)) {}
 
-    // The text the kind was recognised on.
-    std::u32string_view examined_text() const;
-
     virtual void get_section_depths(const ParagraphContext& context);
     virtual void get_proper_depth() {}
     virtual void get_alignment() {}
@@ -81,10 +84,13 @@ protected:
     virtual void get_text_to_write();
     // Whether the paragraph is written justified (both edges).
     virtual bool is_justified() const { return false; }
-    virtual std::u32string style_name() const { return U"zelto"; }
+    virtual std::u32string style_name() const { return std::u32string(dialect::BODY_STYLE); }
 
     // The paragraph's frame: spacing, indents and line spacing (warnings on the first line).
     ooxml::ParagraphProperties get_ms_par(const Form& form);
+    // `base` lines widened by the "X=" revisers, in lines; at least one line,
+    // raised with a warning.
+    double checked_line_spacing(double base);
 
     // Kinds that do not read their text still pass their font markers on:
     // the bridge state with the head markers applied, then the end of the
@@ -94,22 +100,9 @@ protected:
     void pass_font_revisers(ParagraphContext& context) { end_with_tail(state_after_head(context), context); }
 
 private:
-    void build(ParagraphContext& context);
     void apply_revisers(ParagraphContext& context);
     void get_lengths(const ParagraphContext& context);
     MdLine* line_of_reviser(std::u32string_view reviser);
 };
-
-// The paragraph objects of the raw paragraphs, in order; empty and blank
-// ones make none and pass their markers on.
-std::vector<std::unique_ptr<Paragraph>> get_paragraphs(std::vector<RawParagraph> raw_paragraphs,
-                                                       ParagraphContext& context);
-
-// Moves spacing between neighbours.
-void modify_paragraphs(std::vector<std::unique_ptr<Paragraph>>& paragraphs, const Form& form);
-
-// Writes the paragraphs into the body, in order.
-void write_document(ooxml::Document& document, std::vector<std::unique_ptr<Paragraph>>& paragraphs,
-                    ParagraphContext& context);
 
 } // namespace zelto::md2docx

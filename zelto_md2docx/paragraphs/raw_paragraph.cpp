@@ -2,7 +2,7 @@
 
 #include "common/regex.hpp"
 #include "common/text.hpp"
-#include "zelto_md2docx/inline/font_decorators.hpp"
+#include "dialect/font_decorators.hpp"
 #include "zelto_md2docx/paragraphs/classify.hpp"
 #include "zelto_md2docx/paragraphs/patterns.hpp"
 
@@ -63,7 +63,7 @@ size_t tail_marker_start(std::u32string_view text)
         return std::u32string_view::npos;
     size_t from = text.size() > longest_marker ? text.size() - longest_marker : 0;
     for (size_t pos = from; pos < text.size(); ++pos)
-        if (common::is_unescaped(text, pos) && is_font_decorator(text.substr(pos)))
+        if (common::is_unescaped(text, pos) && dialect::is_font_decorator(text.substr(pos)))
             return pos;
     return std::u32string_view::npos;
 }
@@ -99,11 +99,6 @@ std::u32string normalise_blanks(std::u32string_view text)
     return out;
 }
 
-bool contains(const std::vector<std::u32string>& list, std::u32string_view item)
-{
-    return std::find(list.begin(), list.end(), item) != list.end();
-}
-
 void remove_one(std::vector<std::u32string>& list, std::u32string_view item)
 {
     auto it = std::find(list.begin(), list.end(), item);
@@ -111,16 +106,16 @@ void remove_one(std::vector<std::u32string>& list, std::u32string_view item)
         list.erase(it);
 }
 
-void advance_track_state(TrackState& state, std::u32string_view marker)
+void advance_track_state(TrackChange& state, std::u32string_view marker)
 {
-    if (state == TrackState::none && marker == U"->")
-        state = TrackState::deletion;
-    else if (state == TrackState::deletion && marker == U"<-")
-        state = TrackState::none;
-    else if (state == TrackState::none && marker == U"+>")
-        state = TrackState::insertion;
-    else if (state == TrackState::insertion && marker == U"<+")
-        state = TrackState::none;
+    if (state == TrackChange::none && marker == U"->")
+        state = TrackChange::deletion;
+    else if (state == TrackChange::deletion && marker == U"<-")
+        state = TrackChange::none;
+    else if (state == TrackChange::none && marker == U"+>")
+        state = TrackChange::insertion;
+    else if (state == TrackChange::insertion && marker == U"<+")
+        state = TrackChange::none;
 }
 
 // Keeps what is outside the spans from `open` to `close` and drops the
@@ -195,7 +190,7 @@ void RawParagraph::take_head_markers()
                 continue;
             if (patterns::horizontal_line().full_match(rest))
                 break;
-            size_t length = match_font_decorator_at(rest, 0);
+            size_t length = dialect::match_font_decorator_at(rest, 0);
             if (length == 0)
                 break;
             head_font_revisers.emplace_back(rest.substr(0, length));
@@ -244,11 +239,11 @@ void RawParagraph::take_tail_markers()
                               std::make_move_iterator(found.rend()));
 }
 
-void RawParagraph::prepare_track_changes(TrackState& state)
+void RawParagraph::prepare_track_changes(TrackChange& state)
 {
-    if (state == TrackState::deletion)
+    if (state == TrackChange::deletion)
         head_font_revisers.insert(head_font_revisers.begin(), U"->");
-    else if (state == TrackState::insertion)
+    else if (state == TrackChange::insertion)
         head_font_revisers.insert(head_font_revisers.begin(), U"+>");
     for (const auto& marker : head_font_revisers)
         advance_track_state(state, marker);
@@ -271,9 +266,9 @@ void RawParagraph::prepare_track_changes(TrackState& state)
 
     for (const auto& marker : tail_font_revisers)
         advance_track_state(state, marker);
-    if (state == TrackState::deletion)
+    if (state == TrackChange::deletion)
         tail_font_revisers.push_back(U"<-");
-    else if (state == TrackState::insertion)
+    else if (state == TrackChange::insertion)
         tail_font_revisers.push_back(U"<+");
     cancel_change_pairs(tail_font_revisers);
 }
@@ -285,8 +280,12 @@ void RawParagraph::finish()
     make_tracked_texts();
     move_outer_change_markers();
     take_section_depth_setter();
-    std::u32string_view examined = full_text_ins.empty() ? full_text_del : full_text_ins;
-    paragraph_class = classify_paragraph(examined, head_font_revisers, tail_font_revisers);
+    paragraph_class = classify_paragraph(examined_text(), head_font_revisers, tail_font_revisers);
+}
+
+std::u32string_view RawParagraph::examined_text() const
+{
+    return full_text_ins.empty() ? full_text_del : full_text_ins;
 }
 
 void RawParagraph::take_section_revisers_of_bare_marker()
@@ -334,9 +333,9 @@ void RawParagraph::make_full_text()
 void RawParagraph::make_tracked_texts()
 {
     std::u32string wrapped = full_text;
-    if (contains(head_font_revisers, U"->") && contains(tail_font_revisers, U"<-"))
+    if (common::contains(head_font_revisers, U"->") && common::contains(tail_font_revisers, U"<-"))
         wrapped = U"->" + wrapped + U"<-";
-    if (contains(head_font_revisers, U"+>") && contains(tail_font_revisers, U"<+"))
+    if (common::contains(head_font_revisers, U"+>") && common::contains(tail_font_revisers, U"<+"))
         wrapped = U"+>" + wrapped + U"<+";
     full_text_ins = without_spans(wrapped, U"->", U"<-", U"+>", U"<+");
     full_text_del = without_spans(wrapped, U"+>", U"<+", U"->", U"<-");
@@ -378,7 +377,7 @@ void RawParagraph::take_section_depth_setter()
 void cancel_change_pairs(std::vector<std::u32string>& markers)
 {
     for (auto [open, close] : {std::pair{U"->", U"<-"}, std::pair{U"+>", U"<+"}}) {
-        while (contains(markers, open) && contains(markers, close)) {
+        while (common::contains(markers, open) && common::contains(markers, close)) {
             remove_one(markers, open);
             remove_one(markers, close);
         }

@@ -2,6 +2,7 @@
 // A raw paragraph: one group of lines with the markers at its head and tail
 // taken out, its texts on one line, and its kind.
 
+#include "zelto_md2docx/inline/track_change.hpp"
 #include "zelto_md2docx/input/md_line.hpp"
 #include "zelto_md2docx/paragraphs/paragraph_kind.hpp"
 
@@ -10,9 +11,6 @@
 
 namespace zelto::md2docx {
 
-// Whether a tracked deletion or insertion is open, carried across paragraphs.
-enum class TrackState { none, deletion, insertion };
-
 class RawParagraph {
 public:
     // Takes out the head and tail markers; `finish` does the rest once the
@@ -20,9 +18,12 @@ public:
     explicit RawParagraph(std::vector<MdLine> lines);
 
     // Carries an open deletion or insertion into and out of this paragraph.
-    void prepare_track_changes(TrackState& state);
+    void prepare_track_changes(TrackChange& state);
     // Section revisers of a bare marker, the three texts, and the kind.
     void finish();
+    // The text the kind is recognised on: as it reads after the tracked
+    // changes, or before them when nothing is left after.
+    std::u32string_view examined_text() const;
 
     int raw_paragraph_number = 0;
     std::vector<MdLine> md_lines;
@@ -47,9 +48,6 @@ private:
     void move_outer_change_markers();
     void take_section_depth_setter();
 };
-
-// Groups the lines into raw paragraphs, with tracked changes carried across.
-std::vector<RawParagraph> get_raw_paragraphs(std::vector<MdLine> md_lines);
 
 // Removes one "->" with one "<-", and one "+>" with one "<+", while both are there.
 void cancel_change_pairs(std::vector<std::u32string>& markers);

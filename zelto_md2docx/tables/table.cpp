@@ -3,8 +3,10 @@
 #include "common/ooxml/document.hpp"
 #include "common/text.hpp"
 #include "common/unicode.hpp"
+#include "dialect/style_names.hpp"
 #include "zelto_md2docx/form/form.hpp"
-#include "zelto_md2docx/inline/inline_writer.hpp"
+#include "zelto_md2docx/inline/inline_reader.hpp"
+#include "zelto_md2docx/tables/table_lines.hpp"
 
 #include <cstdint>
 
@@ -80,17 +82,13 @@ void ParagraphTable::write_paragraph(ooxml::Document& document, ParagraphContext
     for (size_t column = 0; column < table_.columns.size(); ++column)
         table.set_column_width(column, Length::points(size * (table_.columns[column].width + BASIC_TABLE_CELL_WIDTH)));
 
-    double spacing = TABLE_LINE_SPACING * (1 + length_docx.line_spacing);
-    if (spacing < 1.0) {
-        first_line().append_warning_message(U"※ 警告: 行間隔「X」の値が少なすぎます");
-        spacing = 1.0;
-    }
+    const double spacing = checked_line_spacing(TABLE_LINE_SPACING);
     ooxml::ParagraphProperties frame;
-    frame.style = U"zelto-t";
+    frame.style = dialect::TABLE_STYLE;
     frame.word_wrap = false;
     frame.line_spacing = ooxml::LineSpacing::exactly(Length::points(spacing * size));
 
-    const InlineWriter writer({context.form, context.footnote_numbers, md_lines, {}});
+    const InlineContext inline_context{context.form, context.footnote_numbers, md_lines, {}};
     for (size_t r = 0; r < table_.rows.size(); ++r) {
         const TableRow& row = table_.rows[r];
         ooxml::RowProperties& row_properties = table.row(r).properties();
@@ -101,7 +99,8 @@ void ParagraphTable::write_paragraph(ooxml::Document& document, ParagraphContext
             cell.properties().vertical_alignment = row.alignment;
             cell.properties().borders = cell_borders(table_, r, column);
             frame.alignment = row.cells[column].alignment;
-            writer.write_text(cell.add_paragraph(frame), state, cell_text_to_write(row.cells[column].text));
+            InlineReader(inline_context, cell.add_paragraph(frame), state)
+                .read(cell_text_to_write(row.cells[column].text));
         }
     }
 

@@ -3,7 +3,7 @@
 #include "common/text.hpp"
 #include "common/unicode.hpp"
 #include "common/width.hpp"
-#include "zelto_md2docx/inline/font_decorators.hpp"
+#include "dialect/font_decorators.hpp"
 
 #include <algorithm>
 
@@ -103,7 +103,7 @@ std::u32string without_markers(std::u32string_view text)
     std::u32string out;
     for (size_t i = 0; i < text.size();) {
         if (common::is_unescaped(text, i)) {
-            size_t length = text.substr(i).starts_with(U"<>") ? 2 : match_font_decorator_at(text, i);
+            size_t length = text.substr(i).starts_with(U"<>") ? 2 : dialect::match_font_decorator_at(text, i);
             if (length > 0) {
                 i += length;
                 continue;

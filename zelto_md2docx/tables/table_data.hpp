@@ -2,7 +2,7 @@
 // A table paragraph read into rows, cells and their settings, before any of
 // it is written.
 //
-//   auto rows = get_tab_lines({U"|名前|住所|", U"|:--|--:|", U"|山田|東京都|"});
+//   auto rows = get_tab_lines({U"|名前|住所|", U"|:--|--:|", U"|山田|東京都|"}); // table_lines.hpp
 //   TableData table = get_tab_data(rows);
 //   get_col_data(table); // cell alignments; colon markers taken off
 
@@ -38,10 +38,6 @@ struct TableData {
     ooxml::Alignment alignment = ooxml::Alignment::center;
     std::vector<TableColumn> columns;
 };
-
-// Joins the paragraph's line texts into rows; a row left incomplete by the
-// last line is dropped.
-std::vector<std::u32string> get_tab_lines(const std::vector<std::u32string>& lines);
 
 // Reads the configuration row and the data rows, pads the rows and measures
 // the columns of automatic width.

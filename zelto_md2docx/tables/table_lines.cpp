@@ -1,7 +1,9 @@
+#include "zelto_md2docx/tables/table_lines.hpp"
+
 #include "common/regex.hpp"
 #include "common/text.hpp"
 #include "common/unicode.hpp"
-#include "zelto_md2docx/tables/table_data.hpp"
+#include "zelto_md2docx/tables/table_formats.hpp"
 
 namespace zelto::md2docx {
 

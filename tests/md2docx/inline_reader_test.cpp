@@ -22,7 +22,7 @@ void expect_runs(const std::vector<InlineCase>& cases, InlineMode mode = InlineM
     }
 }
 
-TEST(InlineWriter, Toggles)
+TEST(InlineReader, Toggles)
 {
     expect_runs({
         {U"a**b**c", {"a", "b [b]", "c"}},
@@ -36,7 +36,7 @@ TEST(InlineWriter, Toggles)
     });
 }
 
-TEST(InlineWriter, SizesAndWidths)
+TEST(InlineReader, SizesAndWidths)
 {
     expect_runs({
         {U"--small--", {"small [sz=19]"}},
@@ -59,7 +59,7 @@ TEST(InlineWriter, SizesAndWidths)
     });
 }
 
-TEST(InlineWriter, ColoursHighlightsUnderlines)
+TEST(InlineReader, ColoursHighlightsUnderlines)
 {
     expect_runs({
         {U"^^white^^", {"white [color=FFFFFF]"}},
@@ -82,7 +82,7 @@ TEST(InlineWriter, ColoursHighlightsUnderlines)
     });
 }
 
-TEST(InlineWriter, Fonts)
+TEST(InlineReader, Fonts)
 {
     expect_runs({
         {U"@ＭＳ ゴシック@g@ＭＳ ゴシック@m", {"g [font=ＭＳ ゴシック/ＭＳ ゴシック]", "m"}},
@@ -93,7 +93,7 @@ TEST(InlineWriter, Fonts)
     });
 }
 
-TEST(InlineWriter, VariationSequences)
+TEST(InlineReader, VariationSequences)
 {
     expect_runs({
         {U"葛1;城", {"葛\U000E0101 [font=IPAmj明朝/IPAmj明朝]", "城"}},
@@ -105,7 +105,7 @@ TEST(InlineWriter, VariationSequences)
     });
 }
 
-TEST(InlineWriter, RubyAndSpaces)
+TEST(InlineReader, RubyAndSpaces)
 {
     expect_runs({
         {U"<東京/とうきょう>へ", {"ruby(東京/とうきょう) rt [sz=12] align=center", "へ"}},
@@ -119,7 +119,7 @@ TEST(InlineWriter, RubyAndSpaces)
     });
 }
 
-TEST(InlineWriter, ScriptsBreaksAndMath)
+TEST(InlineReader, ScriptsBreaksAndMath)
 {
     expect_runs({
         {U"x^{2}", {"x", "2 [va=superscript]"}},
@@ -135,7 +135,7 @@ TEST(InlineWriter, ScriptsBreaksAndMath)
     });
 }
 
-TEST(InlineWriter, EscapesAndAddresses)
+TEST(InlineReader, EscapesAndAddresses)
 {
     expect_runs({
         {U"\\\\", {"\\"}},
@@ -151,7 +151,7 @@ TEST(InlineWriter, EscapesAndAddresses)
     });
 }
 
-TEST(InlineWriter, TrackedChanges)
+TEST(InlineReader, TrackedChanges)
 {
     expect_runs({
         {U"a->b<-c", {"a", "b [del]", "c"}},
@@ -163,7 +163,7 @@ TEST(InlineWriter, TrackedChanges)
     });
 }
 
-TEST(InlineWriter, FootnoteReferencesShareNumbers)
+TEST(InlineReader, FootnoteReferencesShareNumbers)
 {
     InlineFixture fixture;
     EXPECT_EQ(fixture.write(U"甲[^a]乙[^a]"), (std::vector<std::string>{"甲", "1） [va=superscript]", "乙",
@@ -174,7 +174,7 @@ TEST(InlineWriter, FootnoteReferencesShareNumbers)
     EXPECT_EQ(fixture.write(U"[^ a]\\[^a]"), (std::vector<std::string>{"[^ a]", "[^a]"}));
 }
 
-TEST(InlineWriter, FooterPageNumbers)
+TEST(InlineReader, FooterPageNumbers)
 {
     expect_runs(
         {
@@ -190,17 +190,17 @@ TEST(InlineWriter, FooterPageNumbers)
     expect_runs({{U"- n -", {"- n -"}}});
 }
 
-TEST(InlineWriter, StateCarriesOver)
+TEST(InlineReader, StateCarriesOver)
 {
     InlineFixture fixture;
     fixture.write(U"**開く");
     EXPECT_EQ(fixture.write(U"続き**終わり"), (std::vector<std::string>{"続き [b]", "終わり"}));
     fixture.write(U"->消す");
     EXPECT_EQ(fixture.write(U"まだ<-"), (std::vector<std::string>{"まだ [del]"}));
-    EXPECT_TRUE(fixture.state.track_changes.empty());
+    EXPECT_EQ(fixture.state.track_changes, zelto::md2docx::TrackChange::none);
 }
 
-TEST(InlineWriter, CharacterSpacing)
+TEST(InlineReader, CharacterSpacing)
 {
     InlineFixture fixture;
     fixture.state.char_spacing = 0.5;
@@ -213,7 +213,7 @@ TEST(InlineWriter, CharacterSpacing)
 
 namespace {
 
-TEST(InlineWriter, DeepScriptsAreWrittenWithoutExhaustingTheStack)
+TEST(InlineReader, DeepScriptsAreWrittenWithoutExhaustingTheStack)
 {
     InlineFixture fixture;
     const size_t depth = 20000;
@@ -241,7 +241,7 @@ TEST(InlineWriter, DeepScriptsAreWrittenWithoutExhaustingTheStack)
 
 // Any mixture of marker characters is read without failing; text without
 // markers comes out as it is.
-TEST(InlineWriter, AnyMixtureOfMarkerCharacters)
+TEST(InlineReader, AnyMixtureOfMarkerCharacters)
 {
     const std::u32string alphabet = U"*/^-<>+~[|]_{}`@\\;!()n1ａ葛①\n ";
     std::mt19937 random(20240401);

@@ -1,14 +1,13 @@
-// The tests of the inline reader, in the order they are tried.
+#include "zelto_md2docx/inline/inline_reader.hpp"
 
 #include "common/regex.hpp"
 #include "common/text.hpp"
 #include "common/utf.hpp"
+#include "dialect/decoration_tables.hpp"
 #include "zelto_md2docx/inline/chars.hpp"
 #include "zelto_md2docx/inline/chars_state.hpp"
-#include "zelto_md2docx/inline/font_decorators.hpp"
 #include "zelto_md2docx/inline/footnote_numbers.hpp"
 #include "zelto_md2docx/inline/image.hpp"
-#include "zelto_md2docx/inline/inline_reader.hpp"
 #include "zelto_md2docx/inline/math.hpp"
 #include "zelto_md2docx/inline/pieces.hpp"
 #include "zelto_md2docx/inline/suffix.hpp"
@@ -19,6 +18,30 @@
 namespace zelto::md2docx {
 
 namespace {
+
+// Unescaped "<br>" and "<br/>" become line feeds.
+std::u32string with_line_feeds(std::u32string_view text)
+{
+    std::u32string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        std::u32string_view rest = text.substr(i);
+        size_t length = rest.starts_with(U"<br>") ? 4 : rest.starts_with(U"<br/>") ? 5 : 0;
+        if (length > 0 && common::is_unescaped(text, i)) {
+            out.push_back(U'\n');
+            i += length - 1;
+        } else {
+            out.push_back(text[i]);
+        }
+    }
+    return out;
+}
+
+bool ends_with_three(std::u32string_view text, char32_t c)
+{
+    return text.size() >= 3 && text[text.size() - 1] == c && text[text.size() - 2] == c &&
+           text[text.size() - 3] == c;
+}
 
 // A sized space wider than this is written this wide: nobody means more,
 // and the blanks would only swell the document.
@@ -37,6 +60,108 @@ double parse_characters(const std::u32string& digits)
 }
 
 } // namespace
+
+InlineReader::InlineReader(InlineContext context, ooxml::RunContainer container, CharsState& state,
+                           InlineMode mode, int depth)
+    : context_(context), container_(container), state_(state), mode_(mode), depth_(depth)
+{
+}
+
+void InlineReader::read(std::u32string_view text)
+{
+    for (char32_t c : with_line_feeds(text)) {
+        if (!must_grow(c))
+            test(c);
+        pending_.push_back(c);
+    }
+    if (!must_grow(end_mark))
+        test(end_mark);
+    take(pending_.size());
+}
+
+bool InlineReader::must_grow(char32_t next) const
+{
+    std::u32string_view text = pending_;
+    if (text.empty())
+        return false;
+    if (ends_with_marker(text, U"<>"))
+        return true;
+    if (text.starts_with(U"\\["))
+        return !(text.size() >= 4 && ends_with_marker(text, U"\\]"));
+    if (text.starts_with(U"_{") || text.starts_with(U"^{"))
+        return !closes_script();
+    char32_t last = text.back();
+    // Every rule below needs one of these at the end.
+    if (last != U'*' && last != U'-' && last != U'+' && last != U'<' && last != U'>')
+        return false;
+    if ((last == U'*' || last == U'-' || last == U'+') && next == last && common::is_unescaped(text, text.size() - 1) &&
+        !ends_with_three(text, last))
+        return true;
+    // The ">" of a relax symbol never starts ">>".
+    if (ends_with_marker(text, U"<>>") || (ends_with_marker(text, U"<>>>") && next == U'>'))
+        return true;
+    if (next == U'>' && ends_with_marker(text, U">") && !ends_with_three(text, U'>'))
+        return true;
+    if (next == U'<' && ends_with_marker(text, U"<") && !ends_with_three(text, U'<'))
+        return true;
+    return false;
+}
+
+bool InlineReader::closes_script() const
+{
+    for (; script_.scanned < pending_.size(); ++script_.scanned) {
+        char32_t c = pending_[script_.scanned];
+        if (script_.scanned == 0)
+            continue;
+        if (script_.escaped)
+            script_.escaped = false;
+        else if (c == U'\\')
+            script_.escaped = true;
+        else if (c == U'{')
+            ++script_.depth;
+        else if (c == U'}')
+            --script_.depth;
+    }
+    return script_.depth == 0;
+}
+
+// Whether a construct may end with this character: every construct the
+// tests look for does, so other characters need no test.
+bool InlineReader::may_end_construct(char32_t c) const
+{
+    static constexpr std::u32string_view last_characters = U"*~|]`/_-+<>@;^[{})";
+    return last_characters.find(c) != std::u32string_view::npos || is_forced_full_width(c) ||
+           (mode_ == InlineMode::footer && (c == U'n' || c == U'N' || c == U'M'));
+}
+
+bool InlineReader::test(char32_t next)
+{
+    if (pending_.empty() || !may_end_construct(pending_.back()))
+        return false;
+    // The tests may change the pending text in any way.
+    script_ = {};
+    bool acted = test_full_width(next) || test_relax(next) || test_math() || test_script() || test_image() ||
+                 test_toggle() || test_slashes() || test_underline() || test_sign_run(U'-', state_.font_scale, 0.8) ||
+                 test_sign_run(U'+', state_.font_scale, 1.2) || test_sign_run(U'<', state_.font_width, 0.8) ||
+                 test_narrow() || test_size_or_font() || test_variation() || test_color() ||
+                 test_highlight() || test_track_change() || test_ruby() || test_sized_space() ||
+                 test_page_number() || test_footnote();
+    script_ = {};
+    return acted;
+}
+
+std::u32string InlineReader::take(size_t marker_begin)
+{
+    write_chars(container_, state_, context_.form, std::u32string_view(pending_).substr(0, marker_begin));
+    std::u32string marker = pending_.substr(marker_begin);
+    pending_.clear();
+    return marker;
+}
+
+void InlineReader::apply(std::u32string_view marker)
+{
+    state_.apply_font_decorator(marker);
+}
 
 bool InlineReader::test_full_width(char32_t next)
 {
@@ -89,10 +214,11 @@ bool InlineReader::test_script()
     if (!(pending_.starts_with(U"_{") || pending_.starts_with(U"^{")) || !closes_script())
         return false;
     std::u32string inside = pending_.substr(2, pending_.size() - 3);
-    std::u32string position = pending_[0] == U'_' ? U"sub" : U"sup";
+    const ooxml::VerticalPosition position =
+        pending_[0] == U'_' ? ooxml::VerticalPosition::subscript : ooxml::VerticalPosition::superscript;
     pending_.clear();
     // Restoring rather than clearing keeps the outer position of nested scripts.
-    std::u32string outer = state_.sub_or_sup;
+    const ooxml::VerticalPosition outer = state_.sub_or_sup;
     state_.sub_or_sup = position;
     if (depth_ < deepest_script)
         InlineReader(context_, container_, state_, mode_, depth_ + 1).read(inside);
@@ -140,20 +266,20 @@ bool InlineReader::test_underline()
     if (!match)
         return false;
     // A marker of these signs that names no underline is text, and no other marker.
-    if (!underline_of(match->groups[0]).empty())
+    if (!dialect::underline_of(match->groups[0]).empty())
         apply(take(match->begin));
     return true;
 }
 
-bool InlineReader::test_scale(char32_t sign)
+bool InlineReader::test_sign_run(char32_t sign, double current, double closed_by_pair)
 {
     std::u32string three(3, sign);
     std::u32string two(2, sign);
-    // "---" ("+++") right after small (large) type closes it, and a hyphen (plus) follows.
-    double closed_by_pair = sign == U'-' ? 0.8 : 1.2;
+    // Three signs in the type that two of them undo ("---" in "--" small
+    // type, "<<<" in ">>" narrow type) undo it, and one sign follows as text.
     if (ends_with_marker(pending_, three)) {
         take(pending_.size() - 3);
-        if (state_.font_scale == closed_by_pair) {
+        if (current == closed_by_pair) {
             apply(two);
             pending_.push_back(sign);
         } else {
@@ -168,46 +294,14 @@ bool InlineReader::test_scale(char32_t sign)
     return false;
 }
 
-bool InlineReader::test_wide()
-{
-    if (ends_with_marker(pending_, U"<<<")) {
-        take(pending_.size() - 3);
-        if (state_.font_width == 0.8) {
-            apply(U"<<");
-            pending_.push_back(U'<');
-        } else {
-            apply(U"<<<");
-        }
-        return true;
-    }
-    if (ends_with_marker(pending_, U"<<")) {
-        apply(take(pending_.size() - 2));
-        return true;
-    }
-    return false;
-}
-
 bool InlineReader::test_narrow()
 {
-    if (ends_with_marker(pending_, U">>>")) {
-        if (ends_with_marker(pending_, U"<>>>")) {
-            apply(take(pending_.size() - 2));
-            return true;
-        }
-        take(pending_.size() - 3);
-        if (state_.font_width == 1.2) {
-            apply(U">>");
-            pending_.push_back(U'>');
-        } else {
-            apply(U">>>");
-        }
-        return true;
-    }
-    if (ends_with_marker(pending_, U">>")) {
+    // A relax symbol and ">>".
+    if (ends_with_marker(pending_, U"<>>>")) {
         apply(take(pending_.size() - 2));
         return true;
     }
-    return false;
+    return test_sign_run(U'>', state_.font_width, 1.2);
 }
 
 bool InlineReader::test_size_or_font()
@@ -239,7 +333,7 @@ bool InlineReader::test_color()
 {
     static const common::Regex pattern(U"\\^([0-9A-Za-z]{0,11})\\^\\z");
     auto match = match_suffix(pattern, pending_, U'^', 13);
-    if (!match || font_color_of(match->groups[0]).empty())
+    if (!match || dialect::font_color_of(match->groups[0]).empty())
         return false;
     apply(take(match->begin));
     return true;
@@ -249,7 +343,7 @@ bool InlineReader::test_highlight()
 {
     static const common::Regex pattern(U"_([0-9A-Za-z]{1,11})_\\z");
     auto match = match_suffix(pattern, pending_, U'_', 13);
-    if (!match || highlight_of(match->groups[0]).empty())
+    if (!match || dialect::highlight_of(match->groups[0]).empty())
         return false;
     apply(take(match->begin));
     return true;

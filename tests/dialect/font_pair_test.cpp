@@ -1,4 +1,4 @@
-#include "zelto_md2docx/form/font_pair.hpp"
+#include "dialect/font_pair.hpp"
 
 #include "common/utf.hpp"
 
@@ -26,9 +26,9 @@ TEST(FontPair, SplitsAsciiAndKanjiFonts)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(zelto::common::to_utf8(c.setting));
-        auto fonts = zelto::md2docx::font_pair(c.setting);
+        auto fonts = zelto::dialect::font_pair(c.setting);
         EXPECT_EQ(fonts.ascii, c.ascii);
-        EXPECT_EQ(fonts.east_asia, c.kanji);
+        EXPECT_EQ(fonts.kanji, c.kanji);
     }
 }
 

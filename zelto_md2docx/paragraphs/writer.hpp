@@ -1,0 +1,16 @@
+#pragma once
+// Writing the paragraph objects into the Word document.
+
+#include "zelto_md2docx/paragraphs/paragraph.hpp"
+
+#include <memory>
+#include <vector>
+
+namespace zelto::md2docx {
+
+// Writes the paragraphs into the body, in order; a column marker closes the
+// text before it as a section of its own.
+void write_document(ooxml::Document& document, std::vector<std::unique_ptr<Paragraph>>& paragraphs,
+                    ParagraphContext& context);
+
+} // namespace zelto::md2docx
