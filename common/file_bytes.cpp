@@ -1,5 +1,7 @@
 #include "common/file_bytes.hpp"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <memory>
 
@@ -26,6 +28,10 @@ std::optional<std::string> read_file_bytes(const std::string& name)
         read = read_stream(stdin, bytes);
     } else {
         std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(name.c_str(), "rb"), std::fclose);
+        // One allocation for a regular file instead of doublings on the way.
+        struct stat status;
+        if (file && ::fstat(::fileno(file.get()), &status) == 0 && S_ISREG(status.st_mode))
+            bytes.reserve(static_cast<size_t>(status.st_size));
         read = file && read_stream(file.get(), bytes);
     }
     if (!read)

@@ -6,10 +6,10 @@
 
 namespace zelto::mddiff {
 
-// The version number and modified time of the main file are set aside and
+// The version numbers and modified times of both heads are set aside and
 // reset in both comparison lists, so they never make a difference nor enter
-// an ID; afterwards they are written into both heads of the first record, so
-// a merged text keeps them.
+// an ID; afterwards they are written back into the heads of the first record
+// (Comparison::set_configs), so a merged text keeps the main file's values.
 Comparison compare_files(const File& main, const File& sub);
 
 } // namespace zelto::mddiff

@@ -3,13 +3,16 @@
 #include "zelto_mddiff/cost_table.hpp"
 #include "zelto_mddiff/difference_id.hpp"
 #include "zelto_mddiff/edit_script.hpp"
+#include "zelto_mddiff/file.hpp"
 #include "zelto_mddiff/html_report.hpp"
+#include "zelto_mddiff/levenshtein.hpp"
 #include "zelto_mddiff/step_report.hpp"
 
 #include "common/utf.hpp"
 
 #include <algorithm>
 #include <ostream>
+#include <utility>
 
 namespace zelto::mddiff {
 
@@ -25,11 +28,23 @@ std::u32string_view item_at(const std::vector<std::u32string>& items, std::size_
     return position < items.size() ? std::u32string_view(items[position]) : std::u32string_view();
 }
 
+// Only the forced pairing of the heads is an edit that the table has not
+// measured.
+std::size_t distance_of_edit(const DirectionTable& directions, std::size_t x, std::size_t y,
+                             std::u32string_view main_text, std::u32string_view sub_text)
+{
+    if (const auto distance = directions.edit_distance(x, y))
+        return *distance;
+    return levenshtein(main_text, sub_text);
+}
+
 } // namespace
 
-Comparison::Comparison(const std::vector<std::u32string>& main_items, const std::vector<std::u32string>& sub_items)
+Comparison::Comparison(std::vector<std::u32string> main_items, std::vector<std::u32string> sub_items)
+    : main_items_(std::move(main_items)), sub_items_(std::move(sub_items))
 {
-    const std::string script = get_shortest_edit_script(get_directions(main_items, sub_items), true);
+    const DirectionTable directions = get_directions(main_items_, sub_items_);
+    const std::string script = get_shortest_edit_script(directions, true);
     std::size_t x = 0;
     std::size_t y = 0;
     std::size_t deletions = 0;
@@ -37,8 +52,8 @@ Comparison::Comparison(const std::vector<std::u32string>& main_items, const std:
     for (char symbol : script) {
         deletions = symbol == STEP_DELETE ? deletions + 1 : 0;
         additions = symbol == STEP_ADD ? additions + 1 : 0;
-        const std::u32string_view main_text = item_at(main_items, x);
-        const std::u32string_view sub_text = item_at(sub_items, y);
+        const std::u32string_view main_text = item_at(main_items_, x);
+        const std::u32string_view sub_text = item_at(sub_items_, y);
 
         const std::string main_utf8 = common::to_utf8(main_text);
         const std::string sub_utf8 = common::to_utf8(sub_text);
@@ -47,7 +62,8 @@ Comparison::Comparison(const std::vector<std::u32string>& main_items, const std:
         record.ses_symbol = symbol;
         record.diff_id = make_difference_id(x, additions, symbol, main_utf8, sub_utf8);
         record.rev_id = make_difference_id(y, deletions, mirrored(symbol), sub_utf8, main_utf8);
-        const StepPlace place{symbol, x, y, symbol == STEP_DELETE ? deletions : additions};
+        const std::size_t distance = symbol == STEP_EDIT ? distance_of_edit(directions, x, y, main_text, sub_text) : 0;
+        const StepPlace place{symbol, x, y, symbol == STEP_DELETE ? deletions : additions, distance};
         record.diff_text = make_report_text(place, record.diff_id, main_text, sub_text);
         if (symbol != STEP_ADD) {
             record.main_number = static_cast<long>(x);
@@ -66,12 +82,14 @@ Comparison::Comparison(const std::vector<std::u32string>& main_items, const std:
     }
 }
 
-void Comparison::set_configs(const HeadValues& values)
+void Comparison::set_configs(const HeadLineValues& main_values, const HeadLineValues& sub_values)
 {
     if (paragraphs.empty())
         return;
-    set_head_values(paragraphs.front().main_paragraph, values);
-    set_head_values(paragraphs.front().sub_paragraph, values);
+    Paragraph& heads = paragraphs.front();
+    set_head_line_values(heads.main_paragraph, main_values);
+    set_head_line_values(heads.sub_paragraph, sub_values);
+    set_head_line_values(heads.sub_paragraph, main_values);
 }
 
 std::optional<std::size_t> Comparison::index_of(std::string_view id) const
@@ -96,22 +114,39 @@ int Comparison::print_reverse_id(std::string_view id, std::ostream& out) const
     const auto index = index_of(id);
     if (!index)
         return 1;
-    out << paragraphs[*index].rev_id << "\n";
-    return 0;
+    // The ID the record itself foresees is not always given: of a deletion
+    // and an addition that replace one paragraph, either order of comparing
+    // lists the deletion first.
+    const Paragraph& step = paragraphs[*index];
+    const Comparison reverse(sub_items_, main_items_);
+    for (const Paragraph& undoing : reverse.paragraphs) {
+        if (undoing.ses_symbol == mirrored(step.ses_symbol) && undoing.main_number == step.sub_number &&
+            undoing.sub_number == step.main_number) {
+            out << undoing.diff_id << "\n";
+            return 0;
+        }
+    }
+    return 1;
 }
 
 std::u32string Comparison::get_current_text() const
 {
     std::u32string text;
-    for (const Paragraph& paragraph : paragraphs) {
-        const std::u32string& current = paragraph.get_current_paragraph();
+    bool first = true;
+    for (std::size_t k = 0; k < paragraphs.size(); ++k) {
+        const std::u32string& current = paragraphs[k].get_current_paragraph();
         if (current.empty())
             continue;
-        if (!text.empty())
+        if (!first)
             text += U"\n\n";
+        else if (k > 0 && File::opens_comment(current))
+            // Read again, a comment at the very start would become the head,
+            // and applying one difference after another could go round for ever.
+            text += U"\n";
+        first = false;
         text += current;
     }
-    if (!text.empty())
+    if (!first)
         text += U"\n";
     return text;
 }

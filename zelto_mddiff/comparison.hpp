@@ -16,18 +16,24 @@ namespace zelto::mddiff {
 
 class Comparison {
 public:
-    Comparison(const std::vector<std::u32string>& main_items, const std::vector<std::u32string>& sub_items);
+    Comparison(std::vector<std::u32string> main_items, std::vector<std::u32string> sub_items);
 
-    // Writes saved head values into both texts of the first record (the heads).
-    void set_configs(const HeadValues& values);
+    // Writes the saved head values back into the first record (the heads):
+    // the main head gets its own, line by line; the sub head gets the main
+    // file's, and keeps its own where the main file has none, so applying the
+    // head edit loses no value.
+    void set_configs(const HeadLineValues& main_values, const HeadLineValues& sub_values);
 
     // 0 when a record has that ID (the first such is marked applied), else 1.
     int apply_difference(std::string_view id);
-    // 0 and the reverse ID on a line of its own when a record has that ID,
-    // else 1 and nothing written.
+    // 0 and, on a line of its own, the ID of the record of the comparison in
+    // the other order that undoes the difference with that ID; 1 and nothing
+    // written when there is no such difference or no such record.
     int print_reverse_id(std::string_view id, std::ostream& out) const;
 
-    // The current paragraphs, empty ones left out, one empty line between them.
+    // The current paragraphs, empty ones left out, one empty line between
+    // them; an empty line first when the first is not the head but opens a
+    // comment.
     std::u32string get_current_text() const;
     void print_current_paragraphs(std::ostream& out) const;
 
@@ -43,6 +49,10 @@ public:
 private:
     std::optional<std::size_t> index_of(std::string_view id) const;
     int print_reports(std::ostream& out, bool all) const;
+
+    // As compared, for the comparison in the other order.
+    std::vector<std::u32string> main_items_;
+    std::vector<std::u32string> sub_items_;
 };
 
 } // namespace zelto::mddiff

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <optional>
 #include <string_view>
 #include <thread>
@@ -68,11 +69,13 @@ public:
         const bool two_threads = n_ >= 2 && n_ * m_ >= PARALLEL_CELLS && m_ < UINT32_MAX &&
                                  std::thread::hardware_concurrency() >= 2;
         if (two_threads) {
-            std::jthread helper([this] { fill_rows(1, 2); });
-            fill_rows(0, 2);
+            std::jthread helper([this] { fill_rows_or_stop(1, 2); });
+            fill_rows_or_stop(0, 2);
         } else {
             fill_rows(0, 1);
         }
+        if (failure_)
+            std::rethrow_exception(failure_);
         return std::move(directions_);
     }
 
@@ -80,6 +83,9 @@ private:
     static constexpr std::size_t STRETCH = 1024;
     static constexpr std::size_t PARALLEL_CELLS = std::size_t{1} << 20;
     static constexpr unsigned SPINS_BEFORE_YIELD = 4096;
+
+    // Thrown to a thread that waits when the other has failed.
+    struct Stopped {};
 
     static void pause()
     {
@@ -113,12 +119,28 @@ private:
             fill_row(n_ - 1 - k);
     }
 
+    // A thread that fails (most likely for want of memory) stops the other,
+    // which would otherwise wait for ever for a row that never comes; the
+    // first failure is the one to report.
+    void fill_rows_or_stop(std::size_t first, std::size_t stride)
+    {
+        try {
+            fill_rows(first, stride);
+        } catch (const Stopped&) {
+        } catch (...) {
+            if (!stopped_.exchange(true))
+                failure_ = std::current_exception();
+        }
+    }
+
     // A stretch takes some microseconds, as long as the kernel needs to put
     // a thread to sleep and wake it; so the waiting thread spins, giving its
     // core away only when the other thread is held up for longer.
     void wait_for(std::size_t row, std::size_t column) const
     {
         for (unsigned spins = 0; progress_[row].load(std::memory_order_acquire) > column; ++spins) {
+            if (stopped_.load(std::memory_order_relaxed))
+                throw Stopped();
             if (spins < SPINS_BEFORE_YIELD)
                 pause();
             else
@@ -180,6 +202,7 @@ private:
                     if (auto distance = distance_within(i, j, limit, pattern)) {
                         step = STEP_EDIT;
                         cost = pair_base + *distance;
+                        directions_.record_edit_distance(i, j, *distance);
                     }
                 }
                 steps[j] = step;
@@ -200,6 +223,11 @@ private:
     {
         if (distance_lower_bound(facts_.first.fine_histograms[i], facts_.second.fine_histograms[j]) > limit)
             return std::nullopt;
+        // The row's pattern serves every pair of the row; one of what is
+        // left after the common ends pays only when it is shorter in words.
+        const auto [main_rest, sub_rest] = without_common_ends(main_texts_[i], sub_texts_[j]);
+        if (LevenshteinPattern::blocks_for(main_rest.size()) < LevenshteinPattern::blocks_for(main_texts_[i].size()))
+            return LevenshteinPattern(main_rest).distance(sub_rest, limit);
         if (!pattern)
             pattern.emplace(main_texts_[i]);
         return pattern->distance(sub_texts_[j], limit);
@@ -214,13 +242,31 @@ private:
     std::vector<std::vector<std::size_t>>* all_costs_;
     std::vector<std::atomic<std::uint32_t>> progress_;
     std::vector<std::vector<std::size_t>> rows_;
+    std::atomic<bool> stopped_{false};
+    std::exception_ptr failure_; // read only after both threads are done
 };
 
 } // namespace
 
 DirectionTable::DirectionTable(std::size_t main_count, std::size_t sub_count)
-    : main_count_(main_count), sub_count_(sub_count), cells_((main_count + 1) * (sub_count + 1), STEP_END)
+    : main_count_(main_count), sub_count_(sub_count), cells_((main_count + 1) * (sub_count + 1), STEP_END),
+      edit_distances_(main_count + 1)
 {
+}
+
+void DirectionTable::record_edit_distance(std::size_t i, std::size_t j, std::size_t distance)
+{
+    edit_distances_[i].push_back({j, distance});
+}
+
+std::optional<std::size_t> DirectionTable::edit_distance(std::size_t i, std::size_t j) const
+{
+    const std::vector<EditDistance>& row = edit_distances_[i];
+    const auto found = std::lower_bound(row.begin(), row.end(), j,
+                                        [](const EditDistance& edit, std::size_t column) { return edit.column > column; });
+    if (found == row.end() || found->column != j)
+        return std::nullopt;
+    return found->distance;
 }
 
 Matrices get_matrices(const std::vector<std::u32string>& main_items, const std::vector<std::u32string>& sub_items)

@@ -6,6 +6,7 @@
 // the lists from main item i and sub item j on.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,10 +30,22 @@ public:
     std::size_t main_count() const { return main_count_; }
     std::size_t sub_count() const { return sub_count_; }
 
+    // The distance of the pair at an edit cell, kept so that the report's
+    // match rate need not work it out again. A row's distances are recorded
+    // from its last column to its first.
+    void record_edit_distance(std::size_t i, std::size_t j, std::size_t distance);
+    std::optional<std::size_t> edit_distance(std::size_t i, std::size_t j) const;
+
 private:
+    struct EditDistance {
+        std::size_t column;
+        std::size_t distance;
+    };
+
     std::size_t main_count_;
     std::size_t sub_count_;
     std::string cells_;
+    std::vector<std::vector<EditDistance>> edit_distances_; // one list per row
 };
 
 struct Matrices {

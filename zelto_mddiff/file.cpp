@@ -30,11 +30,6 @@ bool is_empty_line(std::u32string_view line)
     return line.empty() || line == U"\n";
 }
 
-bool opens_comment(std::u32string_view line)
-{
-    return line.substr(common::leading_white_space(line)).starts_with(U"<!--");
-}
-
 bool closes_comment(std::u32string_view line)
 {
     return line.substr(0, line.size() - common::trailing_white_space(line)).ends_with(U"-->");
@@ -56,6 +51,11 @@ void File::set_up_from_file(const std::string& name)
     // Line ends and a byte-order mark as the converters read them, so that
     // a file saved with CR LF still has empty lines between its paragraphs.
     set_up_from_text(common::normalise_line_ends(decoded->text));
+}
+
+bool File::opens_comment(std::u32string_view line)
+{
+    return line.substr(common::leading_white_space(line)).starts_with(U"<!--");
 }
 
 void File::set_up_from_text(std::u32string text)

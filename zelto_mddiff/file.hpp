@@ -34,6 +34,9 @@ public:
     void set_up_from_file(const std::string& name);
     void set_up_from_text(std::u32string text);
 
+    // A first line that opens a comment makes the comment the head.
+    static bool opens_comment(std::u32string_view line);
+
     static std::vector<std::u32string> get_raw_paragraphs(std::u32string_view text);
     static std::vector<std::u32string> get_cmp_paragraphs(const std::vector<std::u32string>& raw_paragraphs);
 

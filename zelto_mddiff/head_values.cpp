@@ -2,6 +2,7 @@
 
 #include "dialect/form_items.hpp"
 
+#include <utility>
 #include <vector>
 
 namespace zelto::mddiff {
@@ -61,8 +62,8 @@ std::vector<ValuePlace> find_values(std::u32string_view head)
 HeadValues get_head_values(std::u32string_view head)
 {
     HeadValues values;
-    for (const ValuePlace& place : find_values(head))
-        values[std::u32string(place.key)] = head.substr(place.begin, place.end - place.begin);
+    for (const auto& [key, line_values] : get_head_line_values(head))
+        values[key] = line_values.back();
     return values;
 }
 
@@ -81,6 +82,30 @@ void set_head_values(std::u32string& head, const HeadValues& values)
         if (value != values.end())
             head.replace(place->begin, place->end - place->begin, value->second);
     }
+}
+
+HeadLineValues get_head_line_values(std::u32string_view head)
+{
+    HeadLineValues values;
+    for (const ValuePlace& place : find_values(head))
+        values[std::u32string(place.key)].emplace_back(head.substr(place.begin, place.end - place.begin));
+    return values;
+}
+
+void set_head_line_values(std::u32string& head, const HeadLineValues& values)
+{
+    const std::vector<ValuePlace> places = find_values(head);
+    std::map<std::u32string_view, std::size_t> ordinals;
+    std::vector<std::pair<const ValuePlace*, const std::u32string*>> writes;
+    for (const ValuePlace& place : places) {
+        const std::size_t ordinal = ordinals[place.key]++;
+        const auto saved = values.find(std::u32string(place.key));
+        if (saved != values.end() && ordinal < saved->second.size())
+            writes.emplace_back(&place, &saved->second[ordinal]);
+    }
+    // From the end, so that the places before stay where they were.
+    for (auto write = writes.rbegin(); write != writes.rend(); ++write)
+        head.replace(write->first->begin, write->first->end - write->first->begin, *write->second);
 }
 
 } // namespace zelto::mddiff

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zelto::mddiff {
 
@@ -22,5 +23,14 @@ void reset_head_values(std::u32string& head);
 
 // Writes each saved value literally in place of the values of its lines.
 void set_head_values(std::u32string& head, const HeadValues& values);
+
+// The values of each key's lines, in the order of the lines.
+using HeadLineValues = std::map<std::u32string, std::vector<std::u32string>>;
+
+HeadLineValues get_head_line_values(std::u32string_view head);
+
+// Writes the k-th saved value of a key literally in place of the value of the
+// key's k-th line; lines without a saved value keep theirs.
+void set_head_line_values(std::u32string& head, const HeadLineValues& values);
 
 } // namespace zelto::mddiff

@@ -1,10 +1,10 @@
 #include "zelto_mddiff/levenshtein.hpp"
 
+#include <algorithm>
+
 namespace zelto::mddiff {
 
 namespace {
-
-constexpr std::size_t WORD = 64;
 
 std::size_t slot_of(char32_t character, std::size_t slots)
 {
@@ -14,7 +14,7 @@ std::size_t slot_of(char32_t character, std::size_t slots)
 } // namespace
 
 LevenshteinPattern::LevenshteinPattern(std::u32string_view pattern)
-    : length_(pattern.size()), blocks_((pattern.size() + WORD - 1) / WORD), slots_(blocks_ * SLOTS)
+    : length_(pattern.size()), blocks_(blocks_for(pattern.size())), slots_(blocks_ * SLOTS)
 {
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         Slot* table = slots_.data() + i / WORD * SLOTS;
@@ -90,9 +90,22 @@ std::size_t LevenshteinPattern::distance(std::u32string_view text) const
     return *distance(text, length_ + text.size());
 }
 
+std::pair<std::u32string_view, std::u32string_view> without_common_ends(std::u32string_view a,
+                                                                         std::u32string_view b)
+{
+    const auto start = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    a.remove_prefix(static_cast<std::size_t>(start.first - a.begin()));
+    b.remove_prefix(static_cast<std::size_t>(start.second - b.begin()));
+    const auto end = std::mismatch(a.rbegin(), a.rend(), b.rbegin(), b.rend());
+    a.remove_suffix(static_cast<std::size_t>(end.first - a.rbegin()));
+    b.remove_suffix(static_cast<std::size_t>(end.second - b.rbegin()));
+    return {a, b};
+}
+
 std::size_t levenshtein(std::u32string_view a, std::u32string_view b)
 {
-    return LevenshteinPattern(a).distance(b);
+    const auto [a_rest, b_rest] = without_common_ends(a, b);
+    return LevenshteinPattern(a_rest).distance(b_rest);
 }
 
 } // namespace zelto::mddiff

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zelto::mddiff {
@@ -22,7 +23,13 @@ public:
     std::optional<std::size_t> distance(std::u32string_view text, std::size_t limit) const;
     std::size_t distance(std::u32string_view text) const;
 
+    // Machine words a pattern of `length` characters takes per character of a text.
+    static std::size_t blocks_for(std::size_t length) { return (length + WORD - 1) / WORD; }
+
+
 private:
+    static constexpr std::size_t WORD = 64;
+
     // For each block, the pattern positions of one character as a bit mask,
     // in an open-addressing table: a block holds at most 64 characters, so a
     // table of 128 slots is never more than half full.
@@ -38,6 +45,12 @@ private:
     std::size_t blocks_;
     std::vector<Slot> slots_;
 };
+
+// What is left of two texts when their common start and then their common end
+// are taken off. The distance is the same, and a long paragraph with a small
+// change leaves little to measure.
+std::pair<std::u32string_view, std::u32string_view> without_common_ends(std::u32string_view a,
+                                                                         std::u32string_view b);
 
 std::size_t levenshtein(std::u32string_view a, std::u32string_view b);
 

@@ -2,11 +2,12 @@
 
 #include "zelto_mddiff/cost_table.hpp"
 #include "zelto_mddiff/edit_script.hpp"
-#include "zelto_mddiff/levenshtein.hpp"
 
 #include "common/number_text.hpp"
 #include "common/text.hpp"
 #include "common/utf.hpp"
+
+#include <algorithm>
 
 namespace zelto::mddiff {
 
@@ -45,7 +46,7 @@ std::u32string first_line(const StepPlace& place, const std::string& id, std::u3
     switch (place.symbol) {
     case STEP_EDIT:
         return U"【第" + x + U"/" + y + U"段落】 編集（" + id32 + U"）一致率=" +
-               common::to_u32(match_rate_text(main_text, sub_text)) + U"%";
+               common::to_u32(match_rate_text(place.distance, main_text.size() + sub_text.size())) + U"%";
     case STEP_DELETE:
         return U"【第" + x + U"/" + run_number(place.sub_position, place.run) + U"段落】 削除（" + id32 + U"）";
     case STEP_ADD:
@@ -57,20 +58,36 @@ std::u32string first_line(const StepPlace& place, const std::string& id, std::u3
 
 } // namespace
 
-std::string match_rate_text(std::u32string_view main_text, std::u32string_view sub_text)
+std::string match_rate_text(std::size_t distance, std::size_t total_length)
 {
-    const double total = static_cast<double>(main_text.size() + sub_text.size());
-    const double distance = static_cast<double>(levenshtein(main_text, sub_text));
-    const double rate = total == 0 ? 100.0 : (1 - distance / total) * 100;
+    const double total = static_cast<double>(total_length);
+    const double rate = total == 0 ? 100.0 : (1 - static_cast<double>(distance) / total) * 100;
     return common::format_number(common::round_half_even(rate, 2));
 }
 
 std::u32string compare_lines(std::u32string_view main_text, std::u32string_view sub_text)
 {
-    const std::vector<std::u32string> main_lines = common::split_lines(main_text);
-    const std::vector<std::u32string> sub_lines = common::split_lines(sub_text);
-    const std::string script = get_shortest_edit_script(get_directions(main_lines, sub_lines), false);
+    std::vector<std::u32string> main_lines = common::split_lines(main_text);
+    std::vector<std::u32string> sub_lines = common::split_lines(sub_text);
+    // The table is square in the number of lines: a long paragraph with one
+    // changed line gets a table of that line alone. Equal leading lines are
+    // the table's own first steps; taking off the equal trailing ones costs
+    // the same, though a tie at the edge of the rest may fall otherwise.
     std::u32string out;
+    out.reserve(main_text.size() + sub_text.size() + 4 * (main_lines.size() + sub_lines.size()));
+    const auto [main_start, sub_start] =
+        std::mismatch(main_lines.begin(), main_lines.end(), sub_lines.begin(), sub_lines.end());
+    for (auto line = main_lines.begin(); line != main_start; ++line)
+        append_marked(out, U" | ", *line);
+    main_lines.erase(main_lines.begin(), main_start);
+    sub_lines.erase(sub_lines.begin(), sub_start);
+    const auto [main_end, sub_end] =
+        std::mismatch(main_lines.rbegin(), main_lines.rend(), sub_lines.rbegin(), sub_lines.rend());
+    const std::vector<std::u32string> trailing(main_end.base(), main_lines.end());
+    main_lines.erase(main_end.base(), main_lines.end());
+    sub_lines.erase(sub_end.base(), sub_lines.end());
+
+    const std::string script = get_shortest_edit_script(get_directions(main_lines, sub_lines), false);
     std::size_t x = 0;
     std::size_t y = 0;
     for (char step : script) {
@@ -91,6 +108,8 @@ std::u32string compare_lines(std::u32string_view main_text, std::u32string_view 
             break;
         }
     }
+    for (const std::u32string& line : trailing)
+        append_marked(out, U" | ", line);
     return out;
 }
 

@@ -15,6 +15,7 @@ struct StepPlace {
     std::size_t main_position; // x
     std::size_t sub_position;  // y
     std::size_t run;           // ordinal in a run of deletions or additions, else 0
+    std::size_t distance;      // of the two texts of an edit
 };
 
 // Always ends with a line feed.
@@ -22,7 +23,7 @@ std::u32string make_report_text(const StepPlace& place, const std::string& id, s
                                 std::u32string_view sub_text);
 
 // The share of equal characters in percent, to two decimals: "87.5".
-std::string match_rate_text(std::u32string_view main_text, std::u32string_view sub_text);
+std::string match_rate_text(std::size_t distance, std::size_t total_length);
 
 // The lines of an edited paragraph, compared line by line.
 std::u32string compare_lines(std::u32string_view main_text, std::u32string_view sub_text);

@@ -27,8 +27,12 @@ void compare_markdown(std::string_view bytes)
         for (const mddiff::Paragraph& record : comparison.paragraphs)
             ids.push_back(record.diff_id);
         for (const std::string& id : ids) {
-            if (comparison.print_reverse_id(id, out) != 0)
-                throw Violation("no reverse of the listed ID " + id);
+            // A difference that nothing undoes in the reverse comparison is
+            // refused without printing anything.
+            std::ostringstream reverse;
+            const int status = comparison.print_reverse_id(id, reverse);
+            if ((status == 0) == reverse.str().empty())
+                throw Violation("reverse ID of " + id + ": status and output disagree");
             if (comparison.apply_difference(id) != 0)
                 throw Violation("the listed ID " + id + " does not apply");
         }

@@ -1,10 +1,12 @@
 #include "zelto_mddiff/compare_files.hpp"
 #include "zelto_mddiff/difference_id.hpp"
+#include "zelto_mddiff/step_report.hpp"
 
 #include "common/utf.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace zelto::mddiff {
@@ -156,11 +158,59 @@ TEST(Comparison, ApplyingOneDifference)
     EXPECT_EQ(comparison.get_current_text(), cases[0].merged);
 }
 
+TEST(Comparison, AppliedDifferencesConvergeWhenACommentComesFirst)
+{
+    const std::u32string sub_text = U"\n<!-- c -->\n\na\n";
+    std::u32string text = U"a\n";
+    for (int round = 0; round < 3; ++round) {
+        Comparison comparison = compare_texts(text, sub_text);
+        const auto step = std::find_if(comparison.paragraphs.begin(), comparison.paragraphs.end(),
+                                       [](const Paragraph& paragraph) { return paragraph.ses_symbol != '.'; });
+        if (step == comparison.paragraphs.end())
+            break;
+        comparison.apply_difference(step->diff_id);
+        text = comparison.get_current_text();
+    }
+    // The comment stays a paragraph behind the empty head.
+    EXPECT_EQ(text, sub_text);
+    EXPECT_FALSE(compare_texts(text, sub_text).has_difference());
+    // A comment that is the head is written first as it is.
+    EXPECT_EQ(compare_texts(U"<!-- c -->\n\na\n", U"a\n").get_current_text(), U"<!-- c -->\n\na\n");
+}
+
 TEST(Comparison, AHeadValueWithoutBlankIsKept)
 {
     Comparison comparison = compare_texts(U"<!--\n版番号:3\n-->\n\n甲\n", U"<!--\n版番号: 4\n-->\n\n乙\n");
     EXPECT_EQ(comparison.get_current_text(), U"<!--\n版番号:3\n-->\n\n甲\n");
     EXPECT_EQ(comparison.paragraphs.at(0).sub_paragraph, U"<!--\n版番号:3\n-->");
+}
+
+struct HeadCase {
+    std::string name;
+    std::u32string main_text;
+    std::u32string sub_text;
+    std::u32string merged;         // nothing applied
+    std::u32string merged_applied; // the head edit applied
+};
+
+TEST(Comparison, HeadValuesAreWrittenBackLineByLine)
+{
+    const HeadCase cases[] = {
+        {"a key only the sub head has", U"<!--\nx\n-->\n\n甲\n", U"<!--\ny\n版番号: 4\n-->\n\n甲\n",
+         U"<!--\nx\n-->\n\n甲\n", U"<!--\ny\n版番号: 4\n-->\n\n甲\n"},
+        {"a key repeated", U"<!--\nx\n版番号: 1\n版番号: 2\n-->\n\n甲\n", U"<!--\ny\n版番号: 3\n版番号: 4\n-->\n\n甲\n",
+         U"<!--\nx\n版番号: 1\n版番号: 2\n-->\n\n甲\n", U"<!--\ny\n版番号: 1\n版番号: 2\n-->\n\n甲\n"},
+        {"more lines in the sub head", U"<!--\nx\nversion_number: 1\n更新時: t\n-->\n\n甲\n",
+         U"<!--\ny\n版番号: 7\n版番号: 8\n-->\n\n甲\n", U"<!--\nx\nversion_number: 1\n更新時: t\n-->\n\n甲\n",
+         U"<!--\ny\n版番号: 1\n版番号: 8\n-->\n\n甲\n"},
+    };
+    for (const HeadCase& c : cases) {
+        Comparison comparison = compare_texts(c.main_text, c.sub_text);
+        EXPECT_EQ(comparison.get_current_text(), c.merged) << c.name;
+        ASSERT_EQ(comparison.paragraphs.at(0).ses_symbol, '&') << c.name;
+        comparison.apply_difference(comparison.paragraphs[0].diff_id);
+        EXPECT_EQ(comparison.get_current_text(), c.merged_applied) << c.name;
+    }
 }
 
 TEST(Comparison, ReverseIdsNameTheSameDifferenceFromTheOtherSide)
@@ -188,6 +238,36 @@ TEST(Comparison, ReverseIdsNameTheSameDifferenceFromTheOtherSide)
     EXPECT_EQ(out.str(), "");
 }
 
+std::string reverse_id(const Comparison& comparison, std::size_t record, int& status)
+{
+    std::ostringstream out;
+    status = comparison.print_reverse_id(comparison.paragraphs.at(record).diff_id, out);
+    return out.str();
+}
+
+TEST(Comparison, ReverseIdsComeFromTheComparisonInTheOtherOrder)
+{
+    // Either order lists the deletion of a replaced paragraph first, so the
+    // record that undoes a deletion comes after the one undoing the addition.
+    const Comparison forward = compare_texts(U"甲\n\n乙乙乙乙\n", U"甲\n\n丙丙丙丙\n");
+    const Comparison backward = compare_texts(U"甲\n\n丙丙丙丙\n", U"甲\n\n乙乙乙乙\n");
+    ASSERT_EQ(forward.paragraphs.size(), 4u);
+    ASSERT_EQ(forward.paragraphs[2].ses_symbol, '-');
+    ASSERT_EQ(backward.paragraphs[3].ses_symbol, '+');
+    int status = -1;
+    EXPECT_EQ(reverse_id(forward, 2, status), backward.paragraphs[3].diff_id + "\n");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(reverse_id(forward, 3, status), backward.paragraphs[2].diff_id + "\n");
+    EXPECT_EQ(status, 0);
+
+    // The other order deletes "b" and pairs "ab" with "ba": nothing there
+    // adds "aab" back.
+    const Comparison uneven = compare_texts(U"aab\n\nba\n\nabc\n", U"b\n\nab\n");
+    ASSERT_EQ(uneven.paragraphs.at(1).ses_symbol, '-');
+    EXPECT_EQ(reverse_id(uneven, 1, status), "");
+    EXPECT_EQ(status, 1);
+}
+
 TEST(Comparison, IdsAreStableAcrossRuns)
 {
     const Comparison first = compare_texts(U"A\n\nB\n", U"A\n\nB2\n\nC\n");
@@ -195,6 +275,37 @@ TEST(Comparison, IdsAreStableAcrossRuns)
     ASSERT_EQ(first.paragraphs.size(), second.paragraphs.size());
     for (std::size_t k = 0; k < first.paragraphs.size(); ++k)
         EXPECT_EQ(first.paragraphs[k].diff_id, second.paragraphs[k].diff_id);
+}
+
+// One long paragraph with one changed character, as one line and as many
+// short lines: the line table would otherwise be square in the line count.
+TEST(Comparison, LongParagraphWithOneChange)
+{
+    std::u32string one_line;
+    std::u32string many_lines;
+    for (int k = 0; k < 100'000; ++k) {
+        const std::u32string line = U"第" + common::to_u32(std::to_string(k)) + U"行";
+        one_line += line;
+        many_lines += line + U"\n";
+    }
+    for (const std::u32string& main_text : {one_line + U"\n", many_lines}) {
+        const std::size_t changed_at = main_text.find(U"第54321行") + 1;
+        std::u32string sub_text = main_text;
+        sub_text[changed_at] = U'＊';
+        const Comparison comparison = compare_texts(main_text, sub_text);
+        ASSERT_EQ(comparison.paragraphs.size(), 2u);
+        const std::u32string& report = comparison.paragraphs[1].diff_text;
+        const std::size_t total = 2 * (main_text.size() - 1);
+        EXPECT_TRUE(report.starts_with(U"【第1/1段落】 編集（" + common::to_u32(comparison.paragraphs[1].diff_id) + U"）一致率=" +
+                                       common::to_u32(match_rate_text(1, total)) + U"%\n"));
+        const std::size_t line_start = main_text.rfind(U'\n', changed_at) + 1;
+        const std::size_t line_end = main_text.find(U'\n', changed_at);
+        const std::u32string changed_line = main_text.substr(line_start, line_end - line_start);
+        const std::u32string edited_line = sub_text.substr(line_start, line_end - line_start);
+        EXPECT_NE(report.find(U"\nx| " + changed_line + U"\no| " + edited_line + U"\n"), std::u32string::npos);
+        EXPECT_EQ(std::count(report.begin(), report.end(), U'\n'),
+                  std::count(main_text.begin(), main_text.end(), U'\n') + 2);
+    }
 }
 
 } // namespace

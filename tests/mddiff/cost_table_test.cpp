@@ -111,6 +111,12 @@ TEST(CostTable, EqualsTheFullTableOnRandomLists)
         const Matrices expected = reference_matrices(x, y);
         expect_same_tables(get_matrices(x, y), expected, round);
         const DirectionTable lean = get_directions(x, y);
+        // The distances of edit cells are kept for the report's match rate.
+        for (std::size_t i = 0; i < x.size(); ++i)
+            for (std::size_t j = 0; j < y.size(); ++j)
+                ASSERT_EQ(lean.edit_distance(i, j),
+                          lean.at(i, j) == STEP_EDIT ? std::optional(plain_levenshtein(x[i], y[j])) : std::nullopt)
+                    << "round " << round << " cell " << i << "," << j;
         for (bool pair_heads : {false, true})
             ASSERT_EQ(get_shortest_edit_script(lean, pair_heads),
                       get_shortest_edit_script(expected.directions, pair_heads));

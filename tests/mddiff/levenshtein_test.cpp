@@ -115,5 +115,41 @@ TEST(Levenshtein, SmallCases)
         EXPECT_EQ(levenshtein(c.a, c.b), c.distance);
 }
 
+TEST(Levenshtein, CommonEndsComeOffBeforeMeasuring)
+{
+    struct Case {
+        std::u32string a, b;
+        std::u32string a_rest, b_rest;
+    };
+    const std::vector<Case> cases = {
+        {U"甲は乙に対し", U"甲は丙に対し", U"乙", U"丙"},
+        {U"abc", U"abc", U"", U""},
+        {U"abc", U"abXc", U"", U"X"},
+        // The start is taken first, so an overlap stays with the end.
+        {U"aa", U"aaa", U"", U"a"},
+        {U"ab", U"cd", U"ab", U"cd"},
+        {U"", U"x", U"", U"x"},
+    };
+    for (const Case& c : cases) {
+        const auto [a_rest, b_rest] = without_common_ends(c.a, c.b);
+        EXPECT_EQ(a_rest, c.a_rest);
+        EXPECT_EQ(b_rest, c.b_rest);
+    }
+}
+
+// Quadratic in the length without the common ends taken off: about 10^10 word
+// steps here.
+TEST(Levenshtein, LongTextsWithOneChange)
+{
+    std::u32string a(5'000'000, U'あ');
+    for (std::size_t k = 0; k < a.size(); k += 7)
+        a[k] = U'い';
+    std::u32string b = a;
+    b[2'345'678] = U'う';
+    EXPECT_EQ(levenshtein(a, b), 1u);
+    b.insert(2'345'600, U"追加");
+    EXPECT_EQ(levenshtein(a, b), 3u);
+}
+
 } // namespace
 } // namespace zelto::mddiff
