@@ -80,6 +80,45 @@ PCRE2_SPTR as_pcre(std::u32string_view text)
     return reinterpret_cast<PCRE2_SPTR>(text.data());
 }
 
+// How far the matchers may go on one subject. A long repetition takes JIT
+// stack in proportion to its length; past this bound the interpreter, which
+// keeps its backtracking on the heap, goes on within its own limits.
+constexpr size_t jit_stack_start = 32 * 1024;
+constexpr size_t jit_stack_most = 64 * 1024 * 1024;
+constexpr uint32_t interpreter_match_limit = 100'000'000;
+constexpr uint32_t interpreter_depth_limit = 100'000'000;
+constexpr uint32_t interpreter_heap_kib = 512 * 1024;
+
+// The match contexts of this thread: one that gives the JIT code a stack
+// that grows as it needs, one with the interpreter's limits.
+struct MatchContexts {
+    pcre2_jit_stack* stack = pcre2_jit_stack_create(jit_stack_start, jit_stack_most, nullptr);
+    pcre2_match_context* jit = pcre2_match_context_create(nullptr);
+    pcre2_match_context* interpreter = pcre2_match_context_create(nullptr);
+
+    MatchContexts()
+    {
+        pcre2_jit_stack_assign(jit, nullptr, stack);
+        pcre2_set_match_limit(interpreter, interpreter_match_limit);
+        pcre2_set_depth_limit(interpreter, interpreter_depth_limit);
+        pcre2_set_heap_limit(interpreter, interpreter_heap_kib);
+    }
+    ~MatchContexts()
+    {
+        pcre2_match_context_free(interpreter);
+        pcre2_match_context_free(jit);
+        pcre2_jit_stack_free(stack);
+    }
+    MatchContexts(const MatchContexts&) = delete;
+    MatchContexts& operator=(const MatchContexts&) = delete;
+};
+
+const MatchContexts& match_contexts()
+{
+    thread_local const MatchContexts contexts;
+    return contexts;
+}
+
 // Match data is reused per thread; patterns are short-lived in count but many in calls.
 pcre2_match_data* match_data_for(uint32_t capture_count)
 {
@@ -125,8 +164,12 @@ std::optional<Match> Regex::run(std::u32string_view subject, size_t pos, unsigne
     const auto [code, match_options] = code_->form_for(options);
     // Subjects are valid by construction; checking the whole subject on every
     // call would make matching at many positions of a long text quadratic.
+    const MatchContexts& contexts = match_contexts();
     int rc = pcre2_match(code, as_pcre(subject), subject.size(), pos, match_options | PCRE2_NO_UTF_CHECK, data,
-                         nullptr);
+                         contexts.jit);
+    if (rc == PCRE2_ERROR_JIT_STACKLIMIT)
+        rc = pcre2_match(code, as_pcre(subject), subject.size(), pos,
+                         match_options | PCRE2_NO_UTF_CHECK | PCRE2_NO_JIT, data, contexts.interpreter);
     if (rc == PCRE2_ERROR_NOMATCH)
         return std::nullopt;
     if (rc < 0) {

@@ -1,5 +1,6 @@
 #include "common/ooxml/image_info.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -25,6 +26,15 @@ public:
     std::uint32_t le16(std::size_t o) const { return byte(o) | byte(o + 1) << 8; }
     std::uint32_t be32(std::size_t o) const { return be16(o) << 16 | be16(o + 2); }
     std::uint32_t le32(std::size_t o) const { return le16(o) | le16(o + 2) << 16; }
+    // The offset of the next such byte at or after `offset`.
+    std::size_t find_byte(unsigned char value, std::size_t offset) const
+    {
+        const std::size_t found = data_.find(static_cast<char>(value), offset);
+        if (found == std::string_view::npos) {
+            throw ImageError(TRUNCATED);
+        }
+        return found;
+    }
     std::string_view text(std::size_t offset, std::size_t count) const
     {
         if (!has(offset, count)) {
@@ -49,6 +59,8 @@ double dpi_from_per_metre(double per_metre)
     return std::round(per_metre * 0.0254);
 }
 
+// Every chunk up to the end chunk, so that a file cut short is refused
+// rather than drawn as a black box.
 ImageInfo read_png(const Bytes& b)
 {
     ImageInfo info;
@@ -58,22 +70,21 @@ ImageInfo read_png(const Bytes& b)
     }
     info.width = b.be32(16);
     info.height = b.be32(20);
-    for (std::size_t offset = 8; b.has(offset, 8);) {
-        std::size_t length = b.be32(offset);
-        std::string_view type = b.text(offset + 4, 4);
-        if (type == "IDAT" || type == "IEND") {
-            break;
+    for (std::size_t offset = 8;;) {
+        const std::size_t length = b.be32(offset);
+        const std::string_view type = b.text(offset + 4, 4);
+        if (!b.has(offset + 8, length + 4)) {
+            throw ImageError(TRUNCATED);
+        }
+        if (type == "IEND") {
+            return info;
         }
         if (type == "pHYs" && length >= 9 && b.u8(offset + 16) == 1) {
             info.dpi_x = dpi_from_per_metre(b.be32(offset + 8));
             info.dpi_y = dpi_from_per_metre(b.be32(offset + 12));
         }
-        if (length > b.size()) {
-            break;
-        }
         offset += 12 + length;
     }
-    return info;
 }
 
 bool is_start_of_frame(std::uint32_t marker)
@@ -82,10 +93,33 @@ bool is_start_of_frame(std::uint32_t marker)
            marker != 0xCC;
 }
 
+bool is_restart(std::uint32_t marker)
+{
+    return marker >= 0xD0 && marker <= 0xD7;
+}
+
+// The offset of the marker that ends the coded data from `offset` on: a
+// 0xFF there is followed by a stuffed zero, a restart or another 0xFF.
+std::size_t end_of_coded_data(const Bytes& b, std::size_t offset)
+{
+    while (true) {
+        offset = b.find_byte(0xFF, offset);
+        const std::uint32_t next = b.u8(offset + 1);
+        if (next == 0x00 || next == 0xFF || is_restart(next)) {
+            offset += next == 0xFF ? 1 : 2;
+            continue;
+        }
+        return offset;
+    }
+}
+
+// Every segment and scan up to the end marker, so that a file cut short is
+// refused rather than drawn as a black box.
 ImageInfo read_jpeg(const Bytes& b)
 {
     ImageInfo info;
     info.format = ImageFormat::jpeg;
+    bool has_frame = false;
     std::size_t offset = 2;
     while (true) {
         if (b.u8(offset) != 0xFF) {
@@ -96,12 +130,15 @@ ImageInfo read_jpeg(const Bytes& b)
             ++offset;
             continue;
         }
-        if (marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) {
+        if (marker == 0xD8 || is_restart(marker) || marker == 0x01) {
             offset += 2;
             continue;
         }
-        if (marker == 0xD9 || marker == 0xDA) {
+        if ((marker == 0xD9 || marker == 0xDA) && !has_frame) {
             throw ImageError(NO_SIZE);
+        }
+        if (marker == 0xD9) {
+            return info;
         }
         std::size_t length = b.be16(offset + 2);
         if (length < 2) {
@@ -118,12 +155,15 @@ ImageInfo read_jpeg(const Bytes& b)
                 info.dpi_y = std::round(y * factor);
             }
         }
-        if (is_start_of_frame(marker)) {
+        if (is_start_of_frame(marker) && !has_frame) {
             info.height = b.be16(segment + 1);
             info.width = b.be16(segment + 3);
-            return info;
+            has_frame = true;
         }
         offset += 2 + length;
+        if (marker == 0xDA) {
+            offset = end_of_coded_data(b, offset);
+        }
     }
 }
 
@@ -198,35 +238,58 @@ ImageInfo read_tiff(const Bytes& b)
     return info;
 }
 
+Length natural_length(long pixels, double dpi)
+{
+    const double emu = static_cast<double>(pixels) * 914400.0 / dpi;
+    return Length::emu(std::llround(std::min(emu, static_cast<double>(largest_picture_extent.emu()))));
+}
+
 } // namespace
 
 Length ImageInfo::natural_width() const
 {
-    return Length::emu(std::llround(static_cast<double>(width) * 914400.0 / dpi_x));
+    return natural_length(width, dpi_x);
 }
 
 Length ImageInfo::natural_height() const
 {
-    return Length::emu(std::llround(static_cast<double>(height) * 914400.0 / dpi_y));
+    return natural_length(height, dpi_y);
+}
+
+std::optional<ImageFormat> image_format(std::string_view head)
+{
+    if (head.starts_with("\x89PNG\r\n\x1a\n")) {
+        return ImageFormat::png;
+    }
+    if (head.starts_with("\xFF\xD8")) {
+        return ImageFormat::jpeg;
+    }
+    if (head.starts_with("GIF87a") || head.starts_with("GIF89a")) {
+        return ImageFormat::gif;
+    }
+    if (head.starts_with("BM")) {
+        return ImageFormat::bmp;
+    }
+    if (head.starts_with(std::string_view("II*\0", 4)) || head.starts_with(std::string_view("MM\0*", 4))) {
+        return ImageFormat::tiff;
+    }
+    return std::nullopt;
 }
 
 ImageInfo read_image_info(std::string_view bytes)
 {
     const Bytes b(bytes);
-    ImageInfo info;
-    if (bytes.starts_with("\x89PNG\r\n\x1a\n")) {
-        info = read_png(b);
-    } else if (bytes.starts_with("\xFF\xD8")) {
-        info = read_jpeg(b);
-    } else if (bytes.starts_with("GIF87a") || bytes.starts_with("GIF89a")) {
-        info = read_gif(b);
-    } else if (bytes.starts_with("BM")) {
-        info = read_bmp(b);
-    } else if (bytes.starts_with(std::string_view("II*\0", 4)) ||
-               bytes.starts_with(std::string_view("MM\0*", 4))) {
-        info = read_tiff(b);
-    } else {
+    const std::optional<ImageFormat> format = image_format(bytes);
+    if (!format) {
         throw ImageError("画像の形式が分かりません");
+    }
+    ImageInfo info;
+    switch (*format) {
+    case ImageFormat::png: info = read_png(b); break;
+    case ImageFormat::jpeg: info = read_jpeg(b); break;
+    case ImageFormat::gif: info = read_gif(b); break;
+    case ImageFormat::bmp: info = read_bmp(b); break;
+    case ImageFormat::tiff: info = read_tiff(b); break;
     }
     if (info.width <= 0 || info.height <= 0) {
         throw ImageError(NO_SIZE);

@@ -72,3 +72,20 @@ TEST(Regex, CaselessOption)
 {
     EXPECT_TRUE(Regex(U"utf", true).match_at(U"UTF-8"));
 }
+
+TEST(Regex, LongRepetitionsMatchWhateverTheirLength)
+{
+    // Each round of a repeated group takes JIT stack: 1,100 rounds went past
+    // the stack a matcher gets by default, 300,000 take over 16 MiB.
+    const Regex cells(U"((?:\\|[-:]*(?:\\^+|=+)?)*)\\|");
+    for (size_t rounds : {1'100u, 300'000u}) {
+        std::u32string row;
+        for (size_t i = 0; i < rounds; ++i)
+            row += U"|-^";
+        row += U"|";
+        auto m = cells.full_match(row);
+        ASSERT_TRUE(m) << rounds;
+        EXPECT_EQ(m->end(1), row.size() - 1) << rounds;
+        EXPECT_FALSE(cells.full_match(row + U"x")) << rounds;
+    }
+}

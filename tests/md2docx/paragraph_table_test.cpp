@@ -386,14 +386,14 @@ TEST(ParagraphTable, CellsShareOneCharacterState)
     EXPECT_TRUE(tail.paragraphs[0]->end_chars_state->is_bold);
 }
 
-TEST(ParagraphTable, RowSpecThatIsAMarkerOnTheLastLineIsATailMarker)
+TEST(ParagraphTable, RowSpecThatIsAMarkerOnTheLastLineStaysWithItsRow)
 {
     Written written(U"|a|b|\n|c|d|--\n");
-    EXPECT_EQ(written.paragraphs[0]->tail_font_revisers, Lines{U"--"});
-    EXPECT_EQ(heights_of(written.table()), (std::vector<long long>{360, 360}));
-    EXPECT_EQ(written.cell(1, 0).properties().vertical_alignment, ooxml::VerticalAlignment::center);
-    EXPECT_DOUBLE_EQ(written.paragraphs[0]->end_chars_state->font_scale, 0.8);
-    // Stopped by an alignment row, the search leaves the format to the row.
+    EXPECT_TRUE(written.paragraphs[0]->tail_font_revisers.empty());
+    EXPECT_EQ(heights_of(written.table()), (std::vector<long long>{360, 240}));
+    EXPECT_EQ(written.cell(1, 0).properties().vertical_alignment, ooxml::VerticalAlignment::top);
+    EXPECT_DOUBLE_EQ(written.paragraphs[0]->end_chars_state->font_scale, 1.0);
+    // Nor does an alignment row give its format away.
     Written aligned(U"|a|b|\n|c|d|:--\n");
     EXPECT_TRUE(aligned.paragraphs[0]->tail_font_revisers.empty());
     EXPECT_EQ(heights_of(aligned.table()), (std::vector<long long>{360, 360}));

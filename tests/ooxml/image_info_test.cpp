@@ -94,7 +94,8 @@ TEST(ImageInfo, JpegInDotsPerCentimetreWithTheFrameAfterOtherSegments)
     jpeg += "\xFF\xE0" + be16(16) + std::string("JFIF\0\x01\x02\x02", 8) + be16(40) + be16(20) +
             std::string("\0\0", 2);
     jpeg += "\xFF\xFE" + be16(5) + "abc";                        // comment
-    jpeg += "\xFF\xFF\xC2" + be16(11) + "\x08" + be16(30) + be16(50) + "\x01"; // progressive
+    jpeg += "\xFF\xFF\xC2" + be16(11) + "\x08" + be16(30) + be16(50) + "\x01" + std::string("\x01\x11\0", 3); // progressive
+    jpeg += "\xFF\xD9";
     const ImageInfo info = read_image_info(jpeg);
     EXPECT_EQ(info.width, 50);
     EXPECT_EQ(info.height, 30);
@@ -136,6 +137,68 @@ TEST(ImageInfo, Os2AndTopDownBitmaps)
     const ImageInfo info = read_image_info(top_down);
     EXPECT_EQ(info.height, 6);
     EXPECT_EQ(info.dpi_x, 72);
+}
+
+std::string png_chunk(std::string_view type, const std::string& data)
+{
+    return be32(static_cast<std::uint32_t>(data.size())) + std::string(type) + data + be32(0);
+}
+
+// A PNG of these pixels, its image data standing for real data.
+std::string png_of(std::uint32_t width, std::uint32_t height)
+{
+    return "\x89PNG\r\n\x1a\n" + png_chunk("IHDR", be32(width) + be32(height) + std::string("\x08\x02\0\0\0", 5)) +
+           png_chunk("IDAT", "data") + png_chunk("IEND", "");
+}
+
+TEST(ImageInfo, APictureCutShortFails)
+{
+    const std::string png = png_of(4, 2);
+    const std::string jpeg = samples::sample_jpeg();
+    ASSERT_EQ(read_image_info(png).width, 4);
+    struct Case {
+        const char* label;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"PNG without its end chunk", png.substr(0, png.size() - 12)},
+        {"PNG cut inside its data", png.substr(0, png.size() - 14)},
+        {"JPEG without its end marker", jpeg.substr(0, jpeg.size() - 2)},
+        {"JPEG cut inside its scan", jpeg.substr(0, jpeg.size() - 8)},
+        {"JPEG without a scan after its frame", jpeg.substr(0, jpeg.find("\xFF\xC4"))},
+    };
+    for (const Case& c : cases) {
+        EXPECT_THROW(read_image_info(c.bytes), ImageError) << c.label;
+    }
+}
+
+TEST(ImageInfo, JpegScanMayHoldStuffedBytesAndRestarts)
+{
+    std::string jpeg = "\xFF\xD8";
+    jpeg += "\xFF\xC0" + be16(11) + "\x08" + be16(3) + be16(5) + "\x01" + std::string("\x01\x11\0", 3);
+    jpeg += "\xFF\xDA" + be16(2) + std::string("\x12\xFF\x00\x34\xFF\xD0\x56\xFF\xFF\xD1", 10);
+    // A second scan of a progressive picture, then the end.
+    jpeg += "\xFF\xDA" + be16(2) + "\x78" + "\xFF\xD9";
+    const ImageInfo info = read_image_info(jpeg);
+    EXPECT_EQ(info.width, 5);
+    EXPECT_EQ(info.height, 3);
+    EXPECT_THROW(read_image_info(jpeg.substr(0, jpeg.size() - 2)), ImageError);
+}
+
+TEST(ImageInfo, FormatFromTheFirstBytes)
+{
+    for (const Sample& s : SAMPLES) {
+        EXPECT_EQ(image_format(s.bytes().substr(0, image_signature_length)), s.format) << s.label;
+    }
+    EXPECT_EQ(image_format("%PDF-1.4"), std::nullopt);
+    EXPECT_EQ(image_format(""), std::nullopt);
+}
+
+TEST(ImageInfo, NaturalSizeClaimedByAHeaderIsClamped)
+{
+    const ImageInfo huge = read_image_info(png_of(0xFFFFFFF0, 2));
+    EXPECT_EQ(huge.natural_width(), largest_picture_extent);
+    EXPECT_EQ(huge.natural_height().emu(), 2 * 12700); // 72 dpi
 }
 
 TEST(ImageInfo, NaturalSizeFollowsTheResolution)

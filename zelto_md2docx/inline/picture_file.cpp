@@ -16,9 +16,6 @@ namespace zelto::md2docx {
 
 namespace {
 
-// About the largest extent a drawing can hold.
-constexpr double largest_cm = 75000.0;
-
 std::optional<double> number_of(const common::Match& match, size_t group)
 {
     if (!match.matched(group))
@@ -69,7 +66,7 @@ std::optional<ooxml::Length> picture_length(std::optional<double> cm, double who
     if (!cm)
         return std::nullopt;
     double value = *cm < 0 ? -*cm * whole_cm : *cm;
-    if (!(value > 0 && value <= largest_cm))
+    if (!(value > 0 && value <= ooxml::largest_picture_extent.cm()))
         return std::nullopt;
     ooxml::Length length = ooxml::Length::cm(value);
     if (length.emu() <= 0)
@@ -94,8 +91,14 @@ std::optional<std::string> read_picture(const std::u32string& path)
     std::ifstream in(file, std::ios::binary);
     if (!in)
         return std::nullopt;
+    // Known by its first bytes: a large file of another kind is not read whole.
+    std::string head(ooxml::image_signature_length, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<size_t>(in.gcount()));
+    if (!ooxml::image_format(head))
+        return std::nullopt;
     std::ostringstream bytes;
-    bytes << in.rdbuf();
+    bytes << head << in.rdbuf();
     if (in.bad() || !is_picture(bytes.view()))
         return std::nullopt;
     return std::move(bytes).str();

@@ -3,6 +3,8 @@
 #include "common/regex.hpp"
 #include "zelto_md2docx/paragraphs/patterns.hpp"
 
+#include <algorithm>
+
 namespace zelto::md2docx {
 
 namespace {
@@ -31,12 +33,19 @@ bool is_remarks_line(const MdLine& line)
     return remarks.full_match(line.raw_text).has_value();
 }
 
-// A code block does not end before a later line that ends with three backquotes.
-bool is_open_code_block(const std::vector<MdLine>& group)
+bool ends_code_block(const MdLine& line)
 {
-    if (group.empty() || !group.front().text.starts_with(U"```"))
+    return line.text.ends_with(U"```");
+}
+
+// A code block does not end before a later line that ends with three
+// backquotes. A fence that no later line closes is no fence: otherwise
+// "```one line```" would take the rest of the document into its paragraph.
+bool is_open_code_block(const std::vector<MdLine>& group, bool closed_later)
+{
+    if (group.empty() || !closed_later || !group.front().text.starts_with(U"```"))
         return false;
-    return group.size() == 1 || !group.back().text.ends_with(U"```");
+    return group.size() == 1 || !ends_code_block(group.back());
 }
 
 bool starts_new_group(const MdLine& last, const MdLine& line)
@@ -53,6 +62,11 @@ std::vector<RawParagraph> get_raw_paragraphs(std::vector<MdLine> md_lines)
 {
     std::vector<std::vector<MdLine>> groups;
     std::vector<MdLine> group;
+    // Lines are moved into the groups, so the last line that can close a
+    // code block is found first.
+    auto last_closing = std::find_if(md_lines.rbegin(), md_lines.rend(), ends_code_block);
+    const size_t closing_bound = md_lines.rend() - last_closing; // one past the last closing line, or 0
+    size_t group_start = 0;
     size_t i = 0;
     // The configuration header and the empty lines after it join the first paragraph.
     while (i < md_lines.size() && md_lines[i].text.empty())
@@ -61,7 +75,7 @@ std::vector<RawParagraph> get_raw_paragraphs(std::vector<MdLine> md_lines)
         group.push_back(std::move(md_lines[i++]));
     for (; i < md_lines.size(); ++i) {
         MdLine& line = md_lines[i];
-        if (is_open_code_block(group)) {
+        if (is_open_code_block(group, group_start + 1 < closing_bound)) {
             group.push_back(std::move(line));
             continue;
         }
@@ -75,6 +89,8 @@ std::vector<RawParagraph> get_raw_paragraphs(std::vector<MdLine> md_lines)
             groups.push_back(std::move(group));
             group.clear();
         }
+        if (group.empty())
+            group_start = i;
         group.push_back(std::move(line));
     }
     if (!group.empty())

@@ -2,6 +2,7 @@
 
 #include "common/regex.hpp"
 #include "common/text.hpp"
+#include "common/unicode.hpp"
 #include "dialect/font_decorators.hpp"
 #include "zelto_md2docx/paragraphs/classify.hpp"
 #include "zelto_md2docx/paragraphs/patterns.hpp"
@@ -28,10 +29,12 @@ bool unfold_hard_break(std::u32string& text)
     return true;
 }
 
-void refold_hard_break(std::u32string& text)
+bool refold_hard_break(std::u32string& text)
 {
-    if (text.size() >= 2 && text.ends_with(U"  ") && common::is_unescaped(text, text.size() - 2))
-        text.replace(text.size() - 2, 2, hard_break);
+    if (text.size() < 2 || !text.ends_with(U"  ") || !common::is_unescaped(text, text.size() - 2))
+        return false;
+    text.replace(text.size() - 2, 2, hard_break);
+    return true;
 }
 
 // Takes a match of `regex` from the start of the rest of a text into `into`,
@@ -47,11 +50,53 @@ bool take_at_start(std::u32string_view rest, size_t& taken, const common::Regex&
     return true;
 }
 
-// Whether the text ends as a table's alignment row does: "|:" and hyphens.
-bool ends_with_alignment_row(std::u32string_view text)
+// For each length of a beginning of the text, whether that beginning ends as
+// a table row does: an unescaped "|", then the row's specification, colons
+// and hyphens followed by "^"s or "="s, all optional. The specification is
+// the row's: "^^", "--" or "---" after the last row of a table are its rule
+// and height, not character markers left open for the paragraphs below.
+std::vector<bool> row_ends(std::u32string_view text)
 {
-    const size_t hyphens = text.size() - std::min(text.size(), text.find_last_not_of(U'-') + 1);
-    return hyphens > 0 && text.substr(0, text.size() - hyphens).ends_with(U"|:");
+    enum class After { other, specification, carets, equals };
+    std::vector<bool> ends(text.size() + 1, false);
+    After after = After::other;
+    size_t backslashes = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char32_t c = text[i];
+        if (c == U'|' && backslashes % 2 == 0)
+            after = After::specification;
+        else if (c == U'-' || c == U':')
+            after = after == After::specification ? after : After::other;
+        else if (c == U'^')
+            after = after == After::specification || after == After::carets ? After::carets : After::other;
+        else if (c == U'=')
+            after = after == After::specification || after == After::equals ? After::equals : After::other;
+        else
+            after = After::other;
+        backslashes = c == U'\\' ? backslashes + 1 : 0;
+        ends[i + 1] = after != After::other;
+    }
+    return ends;
+}
+
+// Length of the longest beginning of the text made of white space and one
+// kind of rule mark, "-" or "*": no longer beginning is a horizontal line.
+size_t rule_length(std::u32string_view text)
+{
+    char32_t mark = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char32_t c = text[i];
+        if ((c == U'-' || c == U'*') && (mark == 0 || mark == c))
+            mark = c;
+        else if (!common::is_white_space(c))
+            return i;
+    }
+    return text.size();
+}
+
+bool is_change_marker(std::u32string_view marker)
+{
+    return marker == U"->" || marker == U"<-" || marker == U"+>" || marker == U"<+";
 }
 
 // Start of the unescaped character marker that reaches the end of the text
@@ -204,39 +249,58 @@ void RawParagraph::take_head_markers()
     }
 }
 
-namespace {
-
-// Takes the tail markers off one line into `found`, the last first; whether
-// text is left, which ends the search.
-bool take_tail_markers_of(std::u32string& text, std::vector<std::u32string>& found)
-{
-    unfold_hard_break(text);
-    while (!text.empty() && !ends_with_alignment_row(text) &&
-           !patterns::horizontal_line().full_match(text)) {
-        size_t start = tail_marker_start(text);
-        if (start == std::u32string::npos)
-            break;
-        found.push_back(text.substr(start));
-        text.erase(start);
-    }
-    if (text.empty())
-        return false;
-    refold_hard_break(text);
-    return true;
-}
-
-} // namespace
-
 void RawParagraph::take_tail_markers()
 {
-    // Found from the end backwards; put in front of the list once, as
-    // putting each in front would take quadratic time.
-    std::vector<std::u32string> found;
-    for (auto line = md_lines.rbegin(); line != md_lines.rend(); ++line)
-        if (take_tail_markers_of(line->text, found))
+    // Found from the end backwards, put in document order at the end.
+    std::vector<OwnTailMarker> found;
+    for (size_t line = md_lines.size(); line-- > 0;) {
+        std::u32string& text = md_lines[line].text;
+        unfold_hard_break(text);
+        // Worked out for the whole line at the first marker found, as asking
+        // again at each cut would take quadratic time on a long run of markers.
+        std::vector<bool> row_end;
+        size_t rule_end = 0;
+        while (!text.empty()) {
+            size_t start = tail_marker_start(text);
+            if (start == std::u32string::npos)
+                break;
+            if (row_end.empty()) {
+                row_end = row_ends(text);
+                rule_end = rule_length(text);
+            }
+            if (row_end[text.size()] || (text.size() <= rule_end && patterns::horizontal_line().full_match(text)))
+                break;
+            found.push_back({line, text.substr(start)});
+            text.erase(start);
+        }
+        if (!text.empty()) {
+            const bool cut_here = !found.empty() && found.back().line == line;
+            tail_break_refolded = refold_hard_break(text) && cut_here;
             break;
-    tail_font_revisers.insert(tail_font_revisers.begin(), std::make_move_iterator(found.rbegin()),
-                              std::make_move_iterator(found.rend()));
+        }
+    }
+    own_tail_markers.assign(std::make_move_iterator(found.rbegin()), std::make_move_iterator(found.rend()));
+    for (const auto& own : own_tail_markers)
+        tail_font_revisers.push_back(own.marker);
+}
+
+void RawParagraph::give_back_tail_markers()
+{
+    for (const auto& [line, marker] : own_tail_markers) {
+        // Tracked changes run on across paragraphs: their markers stay.
+        if (is_change_marker(marker))
+            continue;
+        std::u32string& text = md_lines[line].text;
+        if (tail_break_refolded && line == own_tail_markers.front().line) {
+            unfold_hard_break(text);
+            tail_break_refolded = false;
+        }
+        text += marker;
+    }
+    // The markers carried in from empty paragraphs join later.
+    std::erase_if(tail_font_revisers, [](const std::u32string& marker) { return !is_change_marker(marker); });
+    make_full_text();
+    make_tracked_texts();
 }
 
 void RawParagraph::prepare_track_changes(TrackChange& state)
@@ -281,6 +345,8 @@ void RawParagraph::finish()
     move_outer_change_markers();
     take_section_depth_setter();
     paragraph_class = classify_paragraph(examined_text(), head_font_revisers, tail_font_revisers);
+    if (paragraph_class == ParagraphKind::remarks || paragraph_class == ParagraphKind::footnotes)
+        give_back_tail_markers();
 }
 
 std::u32string_view RawParagraph::examined_text() const

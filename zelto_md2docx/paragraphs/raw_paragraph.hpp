@@ -47,6 +47,20 @@ private:
     void make_tracked_texts();
     void move_outer_change_markers();
     void take_section_depth_setter();
+    // Remarks and footnote texts are plain: the character markers at their
+    // end are their text, not markers left open for the paragraphs below.
+    void give_back_tail_markers();
+
+    // The tail markers taken off the paragraph's own lines, with the line
+    // each came from, in document order.
+    struct OwnTailMarker {
+        size_t line;
+        std::u32string marker;
+    };
+    std::vector<OwnTailMarker> own_tail_markers;
+    // Whether the line where the search ended had its blanks before the
+    // markers turned into a hard line break.
+    bool tail_break_refolded = false;
 };
 
 // Removes one "->" with one "<-", and one "+>" with one "<+", while both are there.

@@ -27,19 +27,53 @@ std::optional<CellFormat> read_cell_format(std::u32string_view text);
 enum class FormatSide { near, middle, far };
 FormatSide side_of_marks(std::u32string_view marks);
 
+// What follows a "|", read character by character: a format, then an
+// optional " :" that ends the row.
+class FormatTail {
+public:
+    void feed(char32_t c);
+    // A format, with or without the " :".
+    bool is_complete() const;
+    // A format that another "|" may follow.
+    bool is_cell() const;
+    bool has_marks() const { return has_marks_; }
+
+private:
+    enum class State { marks, carets, equals, suffix_space, end, fail };
+    State state_ = State::marks;
+    bool has_marks_ = false;
+};
+
 // Reads a row character by character and tells whether it is made of formats
 // only, so that a row growing line by line is read once.
 class FormatRowScanner {
 public:
     void feed(char32_t c);
-    bool is_format_only() const;
+    bool is_format_only() const { return state_ == State::cells && cell_.is_complete(); }
     // Whether any cell holds a colon, hyphen, "^" or "=" (not bars alone).
-    bool has_marks() const { return has_marks_; }
+    bool has_marks() const { return has_marks_ || cell_.has_marks(); }
 
 private:
-    enum class State { start, prefix, marks, carets, equals, suffix_space, end, fail };
+    enum class State { start, prefix, cells, fail };
     State state_ = State::start;
+    FormatTail cell_;
     bool has_marks_ = false;
+};
+
+// Follows a row character by character to its closing "|", so that a row
+// growing line by line is read once.
+class ClosingBarScanner {
+public:
+    void feed(char32_t c);
+    // As closing_bar() of the characters fed.
+    size_t closing_bar() const;
+
+private:
+    size_t fed_ = 0;
+    size_t backslashes_ = 0; // just before the next character
+    size_t last_bar_ = std::u32string_view::npos;
+    bool last_bar_escaped_ = false;
+    FormatTail tail_;
 };
 
 struct ConfigurationRow {

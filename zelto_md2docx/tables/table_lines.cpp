@@ -23,15 +23,16 @@ public:
             return false;
         text_.pop_back();
         text_.resize(text_.size() - common::trailing_white_space(text_));
+        if (text_.size() < scanned_)
+            restart_scan();
         return true;
     }
 
     void scan()
     {
-        if (text_.size() < scanned_)
-            restart_scan();
         for (; scanned_ < text_.size(); ++scanned_) {
             scanner_.feed(text_[scanned_]);
+            closing_bar_.feed(text_[scanned_]);
             if (text_[scanned_] == U'|' && common::is_unescaped(text_, scanned_))
                 ++bars_;
         }
@@ -39,6 +40,7 @@ public:
 
     const std::u32string& text() const { return text_; }
     const FormatRowScanner& scanner() const { return scanner_; }
+    bool is_complete() const { return closing_bar_.closing_bar() != std::u32string_view::npos; }
     size_t cells() const { return bars_ > 0 ? bars_ - 1 : 0; }
 
     std::u32string release()
@@ -54,12 +56,14 @@ private:
     {
         scanned_ = 0;
         scanner_ = {};
+        closing_bar_ = {};
         bars_ = 0;
     }
 
     std::u32string text_;
     size_t scanned_ = 0;
     FormatRowScanner scanner_;
+    ClosingBarScanner closing_bar_;
     size_t bars_ = 0;
 };
 
@@ -108,7 +112,7 @@ std::vector<std::u32string> get_tab_lines(const std::vector<std::u32string>& lin
             continue;
         if (has_next && line == U"|" && configuration_cells && row.cells() < *configuration_cells)
             continue; // cells of one row on lines of their own
-        if (closing_bar(row.text()) == std::u32string_view::npos)
+        if (!row.is_complete())
             continue;
         if (has_next && !begins_row(next))
             continue;
