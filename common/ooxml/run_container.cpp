@@ -84,8 +84,13 @@ std::pair<std::int64_t, std::int64_t> picture_extent(const Picture& picture, con
         height = static_cast<double>(picture.height->emu());
         width = natural_width * height / natural_height;
     }
-    return {std::max<std::int64_t>(std::llround(width), 0),
-            std::max<std::int64_t>(std::llround(height), 0)};
+    // The side scaled from the other may leave any bound (a picture one
+    // pixel wide), and a picture without size gives no number at all.
+    const auto bounded = [](double emu) {
+        const double largest = static_cast<double>(largest_picture_extent.emu());
+        return emu >= 0 ? std::llround(std::min(emu, largest)) : 0;
+    };
+    return {bounded(width), bounded(height)};
 }
 
 } // namespace

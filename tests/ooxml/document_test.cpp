@@ -206,6 +206,23 @@ TEST(Ruby, CarriesEveryPropertyWordRequires)
               "</w:ruby></w:r></w:p>");
 }
 
+TEST(Pictures, ExtentScaledFromOneSideStaysInBounds)
+{
+    Document document;
+    Paragraph& p = document.body().add_paragraph();
+    p.add_picture({samples::png_of(1, 100000), U"thin.png", U"", Length::cm(8), std::nullopt});
+    p.add_picture({samples::png_of(100000, 1), U"flat.png", U"", std::nullopt, Length::cm(8)});
+    const std::string xml = part(document, "word/document.xml");
+    const std::regex extent("<wp:extent cx=\"([0-9]+)\" cy=\"([0-9]+)\"/>");
+    int extents = 0;
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), extent); it != std::sregex_iterator(); ++it) {
+        ++extents;
+        EXPECT_LE(std::stoll((*it)[1]), largest_picture_extent.emu());
+        EXPECT_LE(std::stoll((*it)[2]), largest_picture_extent.emu());
+    }
+    EXPECT_EQ(extents, 2);
+}
+
 TEST(Pictures, SharedMediaUniqueIdsAndKeptNames)
 {
     Document document;

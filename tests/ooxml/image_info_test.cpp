@@ -139,21 +139,9 @@ TEST(ImageInfo, Os2AndTopDownBitmaps)
     EXPECT_EQ(info.dpi_x, 72);
 }
 
-std::string png_chunk(std::string_view type, const std::string& data)
-{
-    return be32(static_cast<std::uint32_t>(data.size())) + std::string(type) + data + be32(0);
-}
-
-// A PNG of these pixels, its image data standing for real data.
-std::string png_of(std::uint32_t width, std::uint32_t height)
-{
-    return "\x89PNG\r\n\x1a\n" + png_chunk("IHDR", be32(width) + be32(height) + std::string("\x08\x02\0\0\0", 5)) +
-           png_chunk("IDAT", "data") + png_chunk("IEND", "");
-}
-
 TEST(ImageInfo, APictureCutShortFails)
 {
-    const std::string png = png_of(4, 2);
+    const std::string png = samples::png_of(4, 2);
     const std::string jpeg = samples::sample_jpeg();
     ASSERT_EQ(read_image_info(png).width, 4);
     struct Case {
@@ -196,7 +184,7 @@ TEST(ImageInfo, FormatFromTheFirstBytes)
 
 TEST(ImageInfo, NaturalSizeClaimedByAHeaderIsClamped)
 {
-    const ImageInfo huge = read_image_info(png_of(0xFFFFFFF0, 2));
+    const ImageInfo huge = read_image_info(samples::png_of(0xFFFFFFF0, 2));
     EXPECT_EQ(huge.natural_width(), largest_picture_extent);
     EXPECT_EQ(huge.natural_height().emu(), 2 * 12700); // 72 dpi
 }

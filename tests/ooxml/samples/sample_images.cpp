@@ -14,7 +14,23 @@ std::string from_hex(std::string_view hex)
     return bytes;
 }
 
+std::string be32(std::uint32_t v)
+{
+    return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)};
+}
+
+std::string png_chunk(std::string_view type, const std::string& data)
+{
+    return be32(static_cast<std::uint32_t>(data.size())) + std::string(type) + data + be32(0);
+}
+
 } // namespace
+
+std::string png_of(std::uint32_t width, std::uint32_t height)
+{
+    return "\x89PNG\r\n\x1a\n" + png_chunk("IHDR", be32(width) + be32(height) + std::string("\x08\x02\0\0\0", 5)) +
+           png_chunk("IDAT", "data") + png_chunk("IEND", "");
+}
 
 std::string sample_png()
 {
