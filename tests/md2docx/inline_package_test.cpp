@@ -2,6 +2,7 @@
 // Open XML SDK validator (installed into the repository by the set-up).
 
 #include "common/utf.hpp"
+#include "red_png.hpp"
 #include "zelto_md2docx/form/form.hpp"
 #include "zelto_md2docx/inline/chars_state.hpp"
 #include "zelto_md2docx/inline/footnote_numbers.hpp"
@@ -25,13 +26,6 @@ namespace {
 
 using namespace zelto;
 namespace fs = std::filesystem;
-
-// 4 x 2 red pixels.
-const std::string red_png(
-    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x04\x00\x00\x00\x02\x08\x02\x00"
-    "\x00\x00\xf0\xca\xea\x34\x00\x00\x00\x10\x49\x44\x41\x54\x78\x9c\x63\xf8\xcf\xc0\x00\x47\x0c\xc8\x1c\x00\x6f"
-    "\xaa\x07\xf9\x80\xdc\x00\x28\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
-    73);
 
 // The validator's JSON report of the package; "[]" when it is valid.
 std::string validation_report(const fs::path& docx)

@@ -1,6 +1,7 @@
 // Images, aligned lines, preformatted blocks, column sections, page breaks,
 // horizontal lines, remarks and footnote texts, written into a document.
 #include "converted.hpp"
+#include "red_png.hpp"
 #include "temp_dir.hpp"
 
 #include "common/utf.hpp"
@@ -15,13 +16,6 @@ using zelto::common::to_utf8;
 namespace ooxml = zelto::ooxml;
 
 namespace {
-
-// 4 x 2 red pixels.
-const std::string red_png(
-    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x04\x00\x00\x00\x02\x08\x02\x00"
-    "\x00\x00\xf0\xca\xea\x34\x00\x00\x00\x10\x49\x44\x41\x54\x78\x9c\x63\xf8\xcf\xc0\x00\x47\x0c\xc8\x1c\x00\x6f"
-    "\xaa\x07\xf9\x80\xdc\x00\x28\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
-    73);
 
 constexpr long long emu_per_cm = 360000;
 

@@ -1,3 +1,4 @@
+#include "compare_texts.hpp"
 #include "zelto_mddiff/compare_files.hpp"
 #include "zelto_mddiff/difference_id.hpp"
 #include "zelto_mddiff/step_report.hpp"
@@ -13,15 +14,6 @@ namespace zelto::mddiff {
 namespace {
 
 using common::to_utf8;
-
-Comparison compare_texts(const std::u32string& main_text, const std::u32string& sub_text)
-{
-    File main;
-    main.set_up_from_text(main_text);
-    File sub;
-    sub.set_up_from_text(sub_text);
-    return compare_files(main, sub);
-}
 
 // The ID as defined: MD5 over the salt, the place of the step and its texts.
 std::string id(std::size_t position, std::size_t counter, char symbol, std::u32string main, std::u32string sub)

@@ -1,3 +1,4 @@
+#include "compare_texts.hpp"
 #include "zelto_mddiff/compare_files.hpp"
 
 #include <gtest/gtest.h>
@@ -8,15 +9,6 @@
 
 namespace zelto::mddiff {
 namespace {
-
-Comparison compare_texts(const std::u32string& main_text, const std::u32string& sub_text)
-{
-    File main;
-    main.set_up_from_text(main_text);
-    File sub;
-    sub.set_up_from_text(sub_text);
-    return compare_files(main, sub);
-}
 
 // Small files from a stock of paragraphs that are equal, similar or unrelated,
 // with comments that may or may not come first, and uneven empty lines.
