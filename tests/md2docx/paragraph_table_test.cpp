@@ -415,11 +415,13 @@ TEST(ParagraphTable, TablesAndTheirNeighboursInOrder)
 {
     Written written(U"前\n\n|a|\n\n|b|\n|c|\n\n後\n");
     const auto& blocks = written.document->body().blocks();
-    ASSERT_EQ(blocks.size(), 4u);
+    // The two tables are kept apart by a paragraph of the least height.
+    ASSERT_EQ(blocks.size(), 5u);
     EXPECT_TRUE(std::holds_alternative<std::unique_ptr<ooxml::Paragraph>>(blocks[0]));
     EXPECT_TRUE(std::holds_alternative<std::unique_ptr<ooxml::Table>>(blocks[1]));
-    EXPECT_TRUE(std::holds_alternative<std::unique_ptr<ooxml::Table>>(blocks[2]));
-    EXPECT_TRUE(std::holds_alternative<std::unique_ptr<ooxml::Paragraph>>(blocks[3]));
+    EXPECT_TRUE(std::holds_alternative<std::unique_ptr<ooxml::Paragraph>>(blocks[2]));
+    EXPECT_TRUE(std::holds_alternative<std::unique_ptr<ooxml::Table>>(blocks[3]));
+    EXPECT_TRUE(std::holds_alternative<std::unique_ptr<ooxml::Paragraph>>(blocks[4]));
     EXPECT_EQ(written.tables()[1]->rows().size(), 2u);
 }
 

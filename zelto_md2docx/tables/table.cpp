@@ -53,6 +53,19 @@ std::u32string cell_text_to_write(std::u32string_view text)
     return std::u32string(text);
 }
 
+// Word processors join two tables with nothing between them, and the second
+// would lose its alignment, indent and widths: a paragraph of the least
+// height keeps them apart, as word processors do themselves.
+void keep_apart_from_a_table_before(ooxml::BlockContainer& body)
+{
+    const auto& blocks = body.blocks();
+    if (blocks.empty() || !std::holds_alternative<std::unique_ptr<ooxml::Table>>(blocks.back()))
+        return;
+    body.add_paragraph({.space_before = ooxml::Length::twips(0),
+                        .space_after = ooxml::Length::twips(0),
+                        .line_spacing = ooxml::LineSpacing::exactly(ooxml::Length::twips(20))});
+}
+
 } // namespace
 
 void ParagraphTable::edit_data(ParagraphContext&)
@@ -72,6 +85,7 @@ void ParagraphTable::write_paragraph(ooxml::Document& document, ParagraphContext
     state.char_spacing = char_spacing;
     const double size = state.font_size * state.font_scale;
 
+    keep_apart_from_a_table_before(document.body());
     ooxml::Table& table = document.body().add_table(table_.rows.size(), table_.columns.size());
     table.properties().style = U"Table Grid";
     if (length_docx.left_indent == 0)
