@@ -65,7 +65,7 @@ TEST(MarkersAndGroups, OneLineCodeBlockKeepsItsKind)
     EXPECT_EQ(raw[1].paragraph_class, ParagraphKind::sentence);
 }
 
-TEST(MarkersAndGroups, RowSpecificationStaysWithTheLastRow)
+TEST(MarkersAndGroups, RowFormatStaysWithTheLastRow)
 {
     struct Case {
         std::u32string last_line;
@@ -78,7 +78,7 @@ TEST(MarkersAndGroups, RowSpecificationStaysWithTheLastRow)
         {U"|c|d|---", U"|c|d|---", {}},
         {U"|c|d|:--:", U"|c|d|:--:", {}},
         {U"|c|d|c[|", U"|c|d|c[|", {}},
-        // Markers after the specification are still markers.
+        // Markers after the format are still markers.
         {U"|c|d|--**", U"|c|d|--", {U"**"}},
         {U"|c|d|^^@red@", U"|c|d|^^", {U"@red@"}},
         // An escaped bar closes no row.
@@ -117,9 +117,9 @@ TEST(MarkersAndGroups, TailSearchStopsAtAHorizontalLine)
 
 TEST(MarkersAndGroups, TableLeavesTheCharactersBelowAsTheyWere)
 {
-    for (std::u32string spec : {U"^^", U"--", U"---"}) {
-        Converted written(U"|a|b|\n|c|d|" + spec + U"\n\n後\n");
-        EXPECT_EQ(last_paragraph_runs(written), runs_of_plain(U"後\n")) << to_utf8(spec);
+    for (std::u32string format : {U"^^", U"--", U"---"}) {
+        Converted written(U"|a|b|\n|c|d|" + format + U"\n\n後\n");
+        EXPECT_EQ(last_paragraph_runs(written), runs_of_plain(U"後\n")) << to_utf8(format);
     }
 }
 

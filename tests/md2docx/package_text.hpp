@@ -4,6 +4,7 @@
 #include "common/ooxml/document.hpp"
 
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -14,6 +15,17 @@ inline std::u32string element_text(const zelto::ooxml::Element& element)
     for (const zelto::ooxml::Element* child : element.children())
         text += element_text(*child);
     return text;
+}
+
+// The first element of that name at or below an element, depth first; null when none.
+inline const zelto::ooxml::Element* find_element(const zelto::ooxml::Element& element, std::string_view name)
+{
+    if (element.name() == name)
+        return &element;
+    for (const zelto::ooxml::Element* child : element.children())
+        if (const zelto::ooxml::Element* found = find_element(*child, name))
+            return found;
+    return nullptr;
 }
 
 inline std::vector<const zelto::ooxml::Paragraph*> paragraphs_of(const zelto::ooxml::BlockContainer& container)

@@ -21,16 +21,6 @@ constexpr long long emu_per_cm = 360000;
 
 using Warnings = std::vector<std::pair<int, std::u32string>>;
 
-const ooxml::Element* find(const ooxml::Element& element, std::string_view name)
-{
-    if (element.name() == name)
-        return &element;
-    for (const ooxml::Element* child : element.children())
-        if (const ooxml::Element* found = find(*child, name))
-            return found;
-    return nullptr;
-}
-
 // The text as it shows: line breaks as line feeds, page breaks as "<page>".
 std::u32string shown(const ooxml::Element& element)
 {
@@ -99,17 +89,17 @@ TEST(ParagraphKinds, ImageSizes)
         ASSERT_EQ(body.size(), 1u) << to_utf8(c.alt);
         EXPECT_EQ(body[0]->properties().alignment, ooxml::Alignment::center);
         EXPECT_EQ(body[0]->properties().style, U"");
-        const ooxml::Element* extent = find(body[0]->content(), "wp:extent");
+        const ooxml::Element* extent = find_element(body[0]->content(), "wp:extent");
         ASSERT_NE(extent, nullptr);
         long long cx = attribute_number(*extent, "cx");
         long long cy = attribute_number(*extent, "cy");
         EXPECT_EQ(c.cx == -1 ? 2 * cy : cx, c.cx == -1 ? cx : c.cx) << to_utf8(c.alt);
         EXPECT_EQ(c.cy == -1 ? cx / 2 : cy, c.cy == -1 ? cy : c.cy) << to_utf8(c.alt);
-        EXPECT_EQ(*find(body[0]->content(), "wp:docPr")->attribute("descr"), U"地図");
+        EXPECT_EQ(*find_element(body[0]->content(), "wp:docPr")->attribute("descr"), U"地図");
     }
     // Without a size the picture has its own, not the height of the text.
     Converted own(U"![地図](" + map + U")\n");
-    const ooxml::Element* extent = find(own.body()[0]->content(), "wp:extent");
+    const ooxml::Element* extent = find_element(own.body()[0]->content(), "wp:extent");
     EXPECT_EQ(attribute_number(*extent, "cx"), 2 * attribute_number(*extent, "cy"));
     EXPECT_NE(attribute_number(*extent, "cy"), ooxml::Length::points(12).emu());
 }
@@ -122,11 +112,11 @@ TEST(ParagraphKinds, ImagesStandAloneWithTheirCaptions)
     auto body = written.body();
     ASSERT_EQ(body.size(), 4u);
     EXPECT_EQ(shown(body), (Texts{U"前", U"\n案内図", U"", U"後"}));
-    const ooxml::Element* caption = find(*body[1]->content().children().back(), "w:rPr");
+    const ooxml::Element* caption = find_element(*body[1]->content().children().back(), "w:rPr");
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->to_string().find("w:eastAsia=\"ＭＳ 明朝\"") != std::string::npos, true)
         << caption->to_string();
-    EXPECT_EQ(attribute_number(*find(*caption, "w:sz"), "w:val"), 24);
+    EXPECT_EQ(attribute_number(*find_element(*caption, "w:sz"), "w:val"), 24);
     // The space around the pictures went to the paragraphs next to them.
     EXPECT_DOUBLE_EQ(written.paragraphs[0]->length_docx.space_after, 0.68);
     EXPECT_TRUE(written.warnings().empty());

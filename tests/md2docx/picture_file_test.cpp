@@ -37,16 +37,6 @@ long long bytes_read()
     return -1;
 }
 
-const ooxml::Element* find(const ooxml::Element& element, std::string_view name)
-{
-    if (element.name() == name)
-        return &element;
-    for (const ooxml::Element* child : element.children())
-        if (const ooxml::Element* found = find(*child, name))
-            return found;
-    return nullptr;
-}
-
 TEST(PictureFile, OnlyWholePicturesAreRead)
 {
     TempDir dir;
@@ -107,7 +97,7 @@ TEST(PictureFile, SizeClaimedByAHeaderStaysWithinADrawing)
     write_file(dir / "huge.png", huge);
     Converted converted(U"![図](" + common::to_u32(dir / "huge.png") + U")\n");
     ASSERT_EQ(converted.body().size(), 1u);
-    const ooxml::Element* extent = find(converted.body()[0]->content(), "wp:extent");
+    const ooxml::Element* extent = find_element(converted.body()[0]->content(), "wp:extent");
     ASSERT_NE(extent, nullptr);
     EXPECT_EQ(*extent->attribute("cx"), common::to_u32(std::to_string(ooxml::largest_picture_extent.emu())));
     EXPECT_EQ(*extent->attribute("cy"), U"25400"); // 2 pixels at 72 dpi

@@ -6,8 +6,10 @@
 #include "dialect/font_decorators.hpp"
 #include "zelto_md2docx/paragraphs/classify.hpp"
 #include "zelto_md2docx/paragraphs/patterns.hpp"
+#include "zelto_md2docx/tables/table_formats.hpp"
 
 #include <algorithm>
+#include <optional>
 
 namespace zelto::md2docx {
 
@@ -51,30 +53,23 @@ bool take_at_start(std::u32string_view rest, size_t& taken, const common::Regex&
 }
 
 // For each length of a beginning of the text, whether that beginning ends as
-// a table row does: an unescaped "|", then the row's specification, colons
-// and hyphens followed by "^"s or "="s, all optional. The specification is
-// the row's: "^^", "--" or "---" after the last row of a table are its rule
-// and height, not character markers left open for the paragraphs below.
+// a table row does: an unescaped "|", then optionally the row's own cell
+// format. That format belongs to the row: "^^", "--" or "---" after the last
+// row of a table are its rule and height, not character markers left open
+// for the paragraphs below.
 std::vector<bool> row_ends(std::u32string_view text)
 {
-    enum class After { other, specification, carets, equals };
     std::vector<bool> ends(text.size() + 1, false);
-    After after = After::other;
+    std::optional<FormatTail> format; // what follows the last unescaped "|"
     size_t backslashes = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         const char32_t c = text[i];
         if (c == U'|' && backslashes % 2 == 0)
-            after = After::specification;
-        else if (c == U'-' || c == U':')
-            after = after == After::specification ? after : After::other;
-        else if (c == U'^')
-            after = after == After::specification || after == After::carets ? After::carets : After::other;
-        else if (c == U'=')
-            after = after == After::specification || after == After::equals ? After::equals : After::other;
-        else
-            after = After::other;
+            format.emplace();
+        else if (format)
+            format->feed(c);
         backslashes = c == U'\\' ? backslashes + 1 : 0;
-        ends[i + 1] = after != After::other;
+        ends[i + 1] = format && format->is_cell();
     }
     return ends;
 }
