@@ -4,7 +4,11 @@
 
 namespace zelto::common {
 
-std::optional<std::u32string> decode_utf8(std::string_view bytes)
+namespace {
+
+// With `replacing`, each ill-formed sequence becomes U+FFFD (one per byte
+// that cannot start a character); otherwise the decoding fails.
+std::optional<std::u32string> decode(std::string_view bytes, bool replacing)
 {
     std::u32string out;
     out.reserve(bytes.size());
@@ -17,9 +21,9 @@ std::optional<std::u32string> decode_utf8(std::string_view bytes)
             ++p;
             continue;
         }
-        int length;
-        char32_t cp;
-        char32_t minimum;
+        int length = 0;
+        char32_t cp = 0;
+        char32_t minimum = 0;
         if ((b & 0xE0) == 0xC0) {
             length = 2; cp = b & 0x1F; minimum = 0x80;
         } else if ((b & 0xF0) == 0xE0) {
@@ -27,21 +31,37 @@ std::optional<std::u32string> decode_utf8(std::string_view bytes)
         } else if ((b & 0xF8) == 0xF0) {
             length = 4; cp = b & 0x07; minimum = 0x10000;
         } else {
-            return std::nullopt;
+            length = 0;
         }
-        if (end - p < length)
-            return std::nullopt;
-        for (int i = 1; i < length; ++i) {
-            if ((p[i] & 0xC0) != 0x80)
-                return std::nullopt;
+        bool well_formed = length > 0 && end - p >= length;
+        for (int i = 1; well_formed && i < length; ++i) {
+            well_formed = (p[i] & 0xC0) == 0x80;
             cp = (cp << 6) | (p[i] & 0x3F);
         }
-        if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            return std::nullopt;
+        well_formed = well_formed && cp >= minimum && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
+        if (!well_formed) {
+            if (!replacing)
+                return std::nullopt;
+            out.push_back(0xFFFD);
+            ++p;
+            continue;
+        }
         out.push_back(cp);
         p += length;
     }
     return out;
+}
+
+} // namespace
+
+std::optional<std::u32string> decode_utf8(std::string_view bytes)
+{
+    return decode(bytes, false);
+}
+
+std::u32string decode_utf8_replacing(std::string_view bytes)
+{
+    return *decode(bytes, true);
 }
 
 std::u32string to_u32(std::string_view utf8)

@@ -1,7 +1,7 @@
 #include "editor/library_converters.hpp"
 
 #include "common/messages.hpp"
-#include "zelto_md2docx/conversion_error.hpp"
+#include "common/conversion_error.hpp"
 #include "zelto_md2docx/md2docx.hpp"
 
 namespace zelto::editor {
@@ -13,7 +13,7 @@ ConversionResult LibraryConverters::markdown_to_word(const std::string& md_path,
         md2docx::Md2Docx converter(md_path);
         bool written = converter.save(docx_path) == 0;
         return {written, messages.text()};
-    } catch (const md2docx::ConversionError&) {
+    } catch (const common::ConversionError&) {
         return {false, messages.text()}; // the message is already in the stream
     } catch (const std::exception& error) {
         common::print_message(std::string("※ エラー: 変換に失敗しました（") + error.what() + "）");

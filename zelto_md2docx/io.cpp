@@ -1,6 +1,7 @@
 #include "zelto_md2docx/io.hpp"
 
-#include "zelto_md2docx/conversion_error.hpp"
+#include "common/conversion_error.hpp"
+#include "common/file_checks.hpp"
 #include "zelto_md2docx/form/form.hpp"
 #include "zelto_md2docx/input/file_checks.hpp"
 #include "zelto_md2docx/input/md_file.hpp"
@@ -12,7 +13,7 @@ namespace zelto::md2docx {
 void IO::read_md_file(const std::string& name)
 {
     inputed_md_file = name;
-    check_input_name(name);
+    common::check_input_name(name);
     md_file = name;
     formal_md_lines = MdFile::read(md_file).splited_data;
 }
@@ -42,7 +43,7 @@ int IO::set_docx_file(const std::string& name)
     inputed_docx_file = name;
     try {
         docx_file = settle_output_name(md_file, name);
-    } catch (const ConversionError& error) {
+    } catch (const common::ConversionError& error) {
         return error.exit_status();
     }
     return 0;

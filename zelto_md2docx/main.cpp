@@ -2,7 +2,7 @@
 #include "common/messages.hpp"
 #include "dialect/form_options.hpp"
 #include "zelto_md2docx/command_line.hpp"
-#include "zelto_md2docx/conversion_error.hpp"
+#include "common/conversion_error.hpp"
 #include "zelto_md2docx/md2docx.hpp"
 
 #include <cstdlib>
@@ -23,10 +23,10 @@ int main(int argc, char** argv)
         // a long conversion and is of no use at the end of the process:
         // leave without destroying the converter.
         std::exit(status);
-    } catch (const ConversionError& error) {
+    } catch (const zelto::common::ConversionError& error) {
         return error.exit_status();
     } catch (const std::exception& error) {
         zelto::common::print_message(std::string("※ エラー: 変換に失敗しました（") + error.what() + "）");
-        return ABORT_STATUS;
+        return zelto::common::ABORT_STATUS;
     }
 }

@@ -3,7 +3,7 @@
 #include "xml_check.hpp"
 
 #include "common/messages.hpp"
-#include "zelto_md2docx/conversion_error.hpp"
+#include "common/conversion_error.hpp"
 #include "zelto_md2docx/md2docx.hpp"
 
 namespace zelto::fuzz {
@@ -16,7 +16,7 @@ void convert_markdown(std::string_view bytes)
     try {
         md2docx::Md2Docx converter(md_file);
         package = converter.build_docx().to_bytes();
-    } catch (const md2docx::ConversionError&) {
+    } catch (const common::ConversionError&) {
         return; // refused with a message, as undecodable bytes are
     }
     if (const std::string fault = package_fault(package); !fault.empty())

@@ -1,7 +1,7 @@
 // The command line as a user meets it: exit status, messages and the files
 // left behind, for each case of a table.
 #include "run_program.hpp"
-#include "temp_dir.hpp"
+#include "../support/temp_dir.hpp"
 
 #include <gtest/gtest.h>
 

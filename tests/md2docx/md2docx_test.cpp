@@ -5,8 +5,8 @@
 #include "common/messages.hpp"
 #include "common/utf.hpp"
 #include "package_text.hpp"
-#include "temp_dir.hpp"
-#include "zelto_md2docx/conversion_error.hpp"
+#include "../support/temp_dir.hpp"
+#include "common/conversion_error.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 
 using namespace zelto::md2docx;
+using zelto::common::ConversionError;
 using zelto::common::MessageCapture;
 
 namespace {

@@ -2,14 +2,14 @@
 
 #include "common/messages.hpp"
 #include "common/utf.hpp"
-#include "zelto_md2docx/conversion_error.hpp"
+#include "common/conversion_error.hpp"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
 using zelto::common::MessageCapture;
-using zelto::md2docx::ConversionError;
+using zelto::common::ConversionError;
 using zelto::md2docx::MdFile;
 
 namespace {

@@ -2,7 +2,7 @@
 // horizontal lines, remarks and footnote texts, written into a document.
 #include "converted.hpp"
 #include "red_png.hpp"
-#include "temp_dir.hpp"
+#include "../support/temp_dir.hpp"
 
 #include "common/utf.hpp"
 

@@ -3,7 +3,7 @@
 // stays within what a document can hold.
 #include "converted.hpp"
 #include "red_png.hpp"
-#include "temp_dir.hpp"
+#include "../support/temp_dir.hpp"
 
 #include "common/ooxml/image_info.hpp"
 #include "common/utf.hpp"

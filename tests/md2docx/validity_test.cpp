@@ -3,7 +3,7 @@
 #include "zelto_md2docx/md2docx.hpp"
 
 #include "common/messages.hpp"
-#include "temp_dir.hpp"
+#include "../support/temp_dir.hpp"
 
 #include <gtest/gtest.h>
 

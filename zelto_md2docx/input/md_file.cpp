@@ -3,7 +3,7 @@
 #include "common/decode.hpp"
 #include "common/file_bytes.hpp"
 #include "common/text.hpp"
-#include "zelto_md2docx/conversion_error.hpp"
+#include "common/conversion_error.hpp"
 
 #include <optional>
 
@@ -13,7 +13,7 @@ MdFile MdFile::read(const std::string& name)
 {
     std::optional<std::string> bytes = common::read_file_bytes(name);
     if (!bytes)
-        stop_conversion("※ エラー: 入力ファイル「" + name + "」の読込みに失敗しました");
+        common::stop_conversion("※ エラー: 入力ファイル「" + name + "」の読込みに失敗しました");
     return MdFile(name, std::move(*bytes));
 }
 
@@ -21,7 +21,7 @@ MdFile::MdFile(std::string file_name, std::string bytes) : name(std::move(file_n
 {
     auto decoded = common::decode_input(raw_data);
     if (!decoded)
-        stop_conversion("※ エラー: データを読みません（Markdownでないかも？）");
+        common::stop_conversion("※ エラー: データを読みません（Markdownでないかも？）");
     encoding = std::move(decoded->encoding);
     decoded_data = std::move(decoded->text);
     cleansed_data = cleanse(decoded_data);

@@ -16,9 +16,6 @@ public:
     void write(std::string_view package) const;
 
     std::string name;
-
-private:
-    void back_up() const;
 };
 
 } // namespace zelto::md2docx

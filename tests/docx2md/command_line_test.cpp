@@ -1,4 +1,4 @@
-#include "dialect/docx2md_command_line.hpp"
+#include "zelto_docx2md/command_line.hpp"
 
 #include "dialect/form_options.hpp"
 #include "dialect/form_values.hpp"
@@ -8,6 +8,7 @@
 #include <sstream>
 
 using namespace zelto::dialect;
+using zelto::docx2md::make_argument_parser;
 
 namespace {
 
@@ -15,7 +16,7 @@ zelto::common::ParseOutcome parse(const std::vector<std::string>& args, std::str
 {
     std::ostringstream out;
     std::ostringstream err;
-    auto outcome = make_docx2md_argument_parser().parse(args, out, err);
+    auto outcome = make_argument_parser().parse(args, out, err);
     if (errors)
         *errors = err.str();
     return outcome;
@@ -23,7 +24,7 @@ zelto::common::ParseOutcome parse(const std::vector<std::string>& args, std::str
 
 TEST(Docx2MdCommandLine, HelpHasItsOwnTexts)
 {
-    const std::string help = make_docx2md_argument_parser().help();
+    const std::string help = make_argument_parser().help();
     EXPECT_NE(help.find("MS WordファイルからMarkdownファイルを作ります"), std::string::npos);
     EXPECT_NE(help.find("書面の状態"), std::string::npos);
     EXPECT_EQ(help.find("文書の状態"), std::string::npos);

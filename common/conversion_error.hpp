@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace zelto::md2docx {
+namespace zelto::common {
 
 class ConversionError : public std::runtime_error {
 public:
@@ -25,4 +25,4 @@ constexpr int ABORT_STATUS = 1;
 // Prints the message and throws it.
 [[noreturn]] void stop_conversion(const std::string& message, int exit_status = ABORT_STATUS);
 
-} // namespace zelto::md2docx
+} // namespace zelto::common

@@ -1,36 +1,46 @@
-#include "run_program.hpp"
+#pragma once
+// Runs a program as its own process, from an argument vector, with standard
+// input, output and error connected to files.
 
 #include "temp_dir.hpp"
 
 #include <csignal>
 #include <fcntl.h>
+#include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
-namespace {
+struct ProgramRun {
+    int exit_status = -1;
+    std::string out;
+    std::string err;
+};
 
-const char* const program = ZELTO_BINARY_DIR "/zelto_md2docx/zelto_md2docx";
+struct ProgramSetting {
+    std::string working_dir = ".";
+    std::string stdin_file = "/dev/null";
+    // Largest file the process may write, in bytes; 0 for no limit.
+    long file_size_limit = 0;
+};
 
-void redirect(const std::string& path, int flags, int target)
-{
-    int fd = ::open(path.c_str(), flags, 0644);
-    if (fd < 0 || ::dup2(fd, target) < 0)
-        ::_exit(127);
-    ::close(fd);
-}
-
-} // namespace
-
-ProgramRun run_md2docx(const std::vector<std::string>& args, const ProgramSetting& setting)
+inline ProgramRun run_program(const std::string& program, const std::vector<std::string>& args,
+                              const ProgramSetting& setting)
 {
     TempDir streams;
     const std::string out = streams / "out", err = streams / "err";
-    std::vector<char*> argv{const_cast<char*>(program)};
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& arg : args)
         argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
 
+    auto redirect = [](const std::string& path, int flags, int target) {
+        int fd = ::open(path.c_str(), flags, 0644);
+        if (fd < 0 || ::dup2(fd, target) < 0)
+            ::_exit(127);
+        ::close(fd);
+    };
     const pid_t pid = ::fork();
     if (pid == 0) {
         redirect(setting.stdin_file, O_RDONLY, 0);
@@ -45,7 +55,8 @@ ProgramRun run_md2docx(const std::vector<std::string>& args, const ProgramSettin
                                static_cast<rlim_t>(setting.file_size_limit)};
             ::setrlimit(RLIMIT_FSIZE, &limit);
         }
-        ::execv(program, argv.data());
+        // A program searched for in PATH (a peer such as pandoc) or given by its path.
+        ::execvp(program.c_str(), argv.data());
         ::_exit(127);
     }
     ProgramRun run;

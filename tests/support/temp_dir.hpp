@@ -10,7 +10,7 @@ class TempDir {
 public:
     TempDir()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zelto-md2docx-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "zelto-test-XXXXXX").string();
         if (!::mkdtemp(pattern.data()))
             throw std::runtime_error("cannot make a temporary folder");
         path_ = pattern;

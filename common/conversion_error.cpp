@@ -1,8 +1,8 @@
-#include "zelto_md2docx/conversion_error.hpp"
+#include "common/conversion_error.hpp"
 
 #include "common/messages.hpp"
 
-namespace zelto::md2docx {
+namespace zelto::common {
 
 void stop_conversion(const std::string& message, int exit_status)
 {
@@ -10,4 +10,4 @@ void stop_conversion(const std::string& message, int exit_status)
     throw ConversionError(message, exit_status);
 }
 
-} // namespace zelto::md2docx
+} // namespace zelto::common

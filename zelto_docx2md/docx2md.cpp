@@ -1,0 +1,37 @@
+#include "zelto_docx2md/docx2md.hpp"
+
+namespace zelto::docx2md {
+
+Docx2Md::Docx2Md(const std::string& docx_file, const dialect::FormOptions* options)
+{
+    io.set_docx_file(docx_file);
+    io.unpack_docx_file();
+    parts = io.docx->read_parts();
+    ctx.frm.configure(parts, options, ctx.start_microseconds());
+    ctx.relationships = io.docx->document_relationships();
+}
+
+int Docx2Md::make_md(const std::string& md_file)
+{
+    if (const int status = io.set_md_file(md_file))
+        return status;
+    ctx.media_dir = io.get_media_dir();
+    doc = Document();
+    doc.read_body(parts.document, ctx);
+    return 0;
+}
+
+std::u32string Docx2Md::get_md_text() const
+{
+    return ctx.frm.get_configurations() + doc.get_document();
+}
+
+int Docx2Md::save(const std::string& md_file)
+{
+    if (const int status = make_md(md_file))
+        return status;
+    io.write_md_file(get_md_text());
+    return 0;
+}
+
+} // namespace zelto::docx2md

@@ -1,0 +1,320 @@
+#include "zelto_docx2md/xml/canonical_lines.hpp"
+
+#include "zelto_docx2md/xml/measure.hpp"
+#include "zelto_docx2md/xml/namespaces.hpp"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <array>
+
+namespace zelto::docx2md {
+
+namespace {
+
+// Attributes the reading finds by position go first, in this order; a
+// relationship's target goes last.
+constexpr std::array<std::string_view, 5> LEADING_ATTRIBUTES = {"w:abstractNumId", "w:ilvl", "w:numId", "w:id",
+                                                                "w:val"};
+
+std::size_t attribute_rank(std::string_view element, std::string_view attribute)
+{
+    constexpr std::size_t OTHER = LEADING_ATTRIBUTES.size();
+    if (element == "Relationship")
+        return attribute == "Id" ? 0 : attribute == "Target" ? OTHER + 1 : OTHER;
+    if (element == "pic:cNvPr")
+        return attribute == "id" ? 0 : attribute == "name" ? 1 : OTHER;
+    if (element == "v:imagedata")
+        return attribute == "r:id" ? 0 : attribute == "o:title" ? 1 : OTHER;
+    return static_cast<std::size_t>(std::find(LEADING_ATTRIBUTES.begin(), LEADING_ATTRIBUTES.end(), attribute)
+                                    - LEADING_ATTRIBUTES.begin());
+}
+
+bool is_blank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+bool is_white(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), is_blank);
+}
+
+bool is_lower_word(std::string_view text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+// Line feeds of the part are not part of its text.
+std::string without_line_feeds(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (c != '\r' && c != '\n')
+            out += c;
+    return out;
+}
+
+bool has_element_child(pugi::xml_node node)
+{
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
+        if (child.type() == pugi::node_element)
+            return true;
+    return false;
+}
+
+class Canonicaliser {
+public:
+    XmlLines run(const pugi::xml_document& document);
+
+private:
+    struct Scope {
+        std::string_view prefix;
+        std::string_view uri;
+    };
+    enum class Wrapping { tag, transparent, field };
+    struct Frame {
+        pugi::xml_node node;
+        pugi::xml_node next; // the next child to visit
+        std::size_t scope_mark;
+        Wrapping wrapping;
+        std::string name;
+    };
+
+    // Offsets and percentages of floating pictures would read as text.
+    bool is_dropped(pugi::xml_node node) const;
+    void visit(pugi::xml_node node);
+    void leave(Frame& frame);
+    pugi::xml_node next_child(pugi::xml_node parent, pugi::xml_node after) const;
+    std::string qualified(std::string_view raw, bool is_attribute) const;
+    std::vector<XmlAttribute> attributes_of(pugi::xml_node node, std::string_view element) const;
+    void emit_tag(XmlLine::Kind kind, std::string name, std::vector<XmlAttribute> attributes = {});
+    void emit_text(std::string_view text);
+    void emit_field_start(std::string_view instruction);
+
+    std::vector<Scope> scopes_;
+    std::vector<Frame> frames_;
+    XmlLines lines_;
+    std::string canonical_name_; // of the element being visited
+};
+
+XmlLines Canonicaliser::run(const pugi::xml_document& document)
+{
+    emit_text({});
+    for (pugi::xml_node node = document.first_child(); node; node = node.next_sibling()) {
+        if (node.type() == pugi::node_declaration) {
+            std::vector<XmlAttribute> attributes;
+            for (pugi::xml_attribute attribute : node.attributes())
+                attributes.push_back({attribute.name(), attribute.value()});
+            emit_tag(XmlLine::Kind::declaration, "xml", std::move(attributes));
+        } else if (node.type() == pugi::node_element) {
+            visit(node);
+            while (!frames_.empty()) {
+                Frame& frame = frames_.back();
+                if (!frame.next) {
+                    leave(frame);
+                    continue;
+                }
+                pugi::xml_node child = frame.next;
+                frame.next = next_child(frame.node, child);
+                if (child.type() == pugi::node_element) {
+                    visit(child);
+                } else if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
+                    // White space between tags is layout, not text.
+                    if (!is_white(child.value()) || !has_element_child(child.parent()))
+                        emit_text(without_line_feeds(child.value()));
+                }
+            }
+        }
+    }
+    emit_text({});
+    return std::move(lines_);
+}
+
+pugi::xml_node Canonicaliser::next_child(pugi::xml_node parent, pugi::xml_node after) const
+{
+    pugi::xml_node child = after ? after.next_sibling() : parent.first_child();
+    const std::string parent_name = qualified(parent.name(), false);
+    if (parent_name == "mc:AlternateContent") {
+        // One branch only: the first choice, else the fallback.
+        if (after)
+            return {};
+        for (pugi::xml_node branch = child; branch; branch = branch.next_sibling())
+            if (branch.type() == pugi::node_element && qualified(branch.name(), false) == "mc:Choice")
+                return branch;
+        for (pugi::xml_node branch = child; branch; branch = branch.next_sibling())
+            if (branch.type() == pugi::node_element && qualified(branch.name(), false) == "mc:Fallback")
+                return branch;
+        return {};
+    }
+    if (parent_name == "w:sdt") {
+        for (; child; child = child.next_sibling())
+            if (child.type() == pugi::node_element && qualified(child.name(), false) == "w:sdtContent")
+                return child;
+        return {};
+    }
+    return child;
+}
+
+bool Canonicaliser::is_dropped(pugi::xml_node node) const
+{
+    const std::string name = qualified(node.name(), false);
+    return name == "wp:posOffset" || name == "wp14:pctWidth" || name == "wp14:pctHeight"
+           || (name == "wp:align" && is_lower_word(node.child_value()));
+}
+
+void Canonicaliser::visit(pugi::xml_node node)
+{
+    const std::size_t mark = scopes_.size();
+    for (pugi::xml_attribute attribute : node.attributes()) {
+        const std::string_view name = attribute.name();
+        if (name == "xmlns")
+            scopes_.push_back({"", attribute.value()});
+        else if (name.starts_with("xmlns:"))
+            scopes_.push_back({name.substr(6), attribute.value()});
+    }
+    std::string name = qualified(node.name(), false);
+    if (is_dropped(node)) {
+        scopes_.resize(mark);
+        return;
+    }
+    if (name == "mc:AlternateContent" || name == "mc:Choice" || name == "mc:Fallback" || name == "w:sdt"
+        || name == "w:sdtContent") {
+        frames_.push_back({node, next_child(node, {}), mark, Wrapping::transparent, std::move(name)});
+        return;
+    }
+    if (name == "w:fldSimple") {
+        std::string_view instruction;
+        for (pugi::xml_attribute attribute : node.attributes())
+            if (qualified(attribute.name(), true) == "w:instr")
+                instruction = attribute.value();
+        emit_field_start(instruction);
+        frames_.push_back({node, next_child(node, {}), mark, Wrapping::field, std::move(name)});
+        return;
+    }
+    std::vector<XmlAttribute> attributes = attributes_of(node, name);
+    bool has_content = false;
+    for (pugi::xml_node child = node.first_child(); child && !has_content; child = child.next_sibling())
+        has_content = (child.type() == pugi::node_element && !is_dropped(child))
+                      || ((child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+                          && !without_line_feeds(child.value()).empty());
+    if (!has_content) {
+        emit_tag(XmlLine::Kind::empty, std::move(name), std::move(attributes));
+        scopes_.resize(mark);
+        return;
+    }
+    emit_tag(XmlLine::Kind::open, name, std::move(attributes));
+    frames_.push_back({node, next_child(node, {}), mark, Wrapping::tag, std::move(name)});
+}
+
+void Canonicaliser::leave(Frame& frame)
+{
+    if (frame.wrapping == Wrapping::tag) {
+        emit_tag(XmlLine::Kind::close, frame.name);
+    } else if (frame.wrapping == Wrapping::field) {
+        emit_tag(XmlLine::Kind::open, "w:r");
+        emit_tag(XmlLine::Kind::empty, "w:fldChar", {{"w:fldCharType", "end"}});
+        emit_tag(XmlLine::Kind::close, "w:r");
+    }
+    scopes_.resize(frame.scope_mark);
+    frames_.pop_back();
+}
+
+void Canonicaliser::emit_field_start(std::string_view instruction)
+{
+    emit_tag(XmlLine::Kind::open, "w:r");
+    emit_tag(XmlLine::Kind::empty, "w:fldChar", {{"w:fldCharType", "begin"}});
+    emit_tag(XmlLine::Kind::close, "w:r");
+    emit_tag(XmlLine::Kind::open, "w:r");
+    emit_tag(XmlLine::Kind::open, "w:instrText", {{"xml:space", "preserve"}});
+    if (const std::string text = without_line_feeds(instruction); !text.empty())
+        emit_text(text);
+    emit_tag(XmlLine::Kind::close, "w:instrText");
+    emit_tag(XmlLine::Kind::close, "w:r");
+    emit_tag(XmlLine::Kind::open, "w:r");
+    emit_tag(XmlLine::Kind::empty, "w:fldChar", {{"w:fldCharType", "separate"}});
+    emit_tag(XmlLine::Kind::close, "w:r");
+}
+
+std::string Canonicaliser::qualified(std::string_view raw, bool is_attribute) const
+{
+    const std::size_t colon = raw.find(':');
+    const std::string_view prefix = colon == std::string_view::npos ? std::string_view() : raw.substr(0, colon);
+    const std::string_view local = colon == std::string_view::npos ? raw : raw.substr(colon + 1);
+    // Unprefixed attributes belong to no namespace.
+    if (prefix == "xml" || (is_attribute && prefix.empty()))
+        return std::string(raw);
+    for (auto scope = scopes_.rbegin(); scope != scopes_.rend(); ++scope) {
+        if (scope->prefix != prefix)
+            continue;
+        const auto canonical = canonical_prefix(scope->uri);
+        if (!canonical)
+            break;
+        return canonical->empty() ? std::string(local) : std::string(*canonical) + ":" + std::string(local);
+    }
+    return std::string(raw);
+}
+
+std::vector<XmlAttribute> Canonicaliser::attributes_of(pugi::xml_node node, std::string_view element) const
+{
+    std::vector<XmlAttribute> attributes;
+    for (pugi::xml_attribute attribute : node.attributes()) {
+        const std::string_view raw = attribute.name();
+        std::string name;
+        if (raw == "xmlns" || raw.starts_with("xmlns:")) {
+            const auto canonical = canonical_prefix(attribute.value());
+            const std::string_view prefix = canonical ? *canonical : raw.size() > 6 ? raw.substr(6) : "";
+            name = prefix.empty() ? "xmlns" : "xmlns:" + std::string(prefix);
+        } else {
+            name = qualified(raw, true);
+        }
+        std::string value = without_line_feeds(attribute.value());
+        if (name.starts_with("w:"))
+            value = measure_without_unit(element, std::move(value));
+        attributes.push_back({std::move(name), std::move(value)});
+    }
+    std::stable_sort(attributes.begin(), attributes.end(), [&](const XmlAttribute& a, const XmlAttribute& b) {
+        return attribute_rank(element, a.name) < attribute_rank(element, b.name);
+    });
+    return attributes;
+}
+
+void Canonicaliser::emit_tag(XmlLine::Kind kind, std::string name, std::vector<XmlAttribute> attributes)
+{
+    XmlLine line;
+    line.kind = kind;
+    line.text = tag_text(kind, name, attributes);
+    line.name = std::move(name);
+    line.attributes = std::move(attributes);
+    lines_.push_back(std::move(line));
+}
+
+void Canonicaliser::emit_text(std::string_view text)
+{
+    // Neighbouring text nodes (a character section beside plain text) are
+    // one stretch of text.
+    if (!text.empty() && lines_.size() > 1 && lines_.back().kind == XmlLine::Kind::text) {
+        append_escaped(lines_.back().text, text, false);
+        return;
+    }
+    XmlLine line;
+    append_escaped(line.text, text, false);
+    lines_.push_back(std::move(line));
+}
+
+} // namespace
+
+std::optional<XmlLines> canonical_lines(std::string_view xml)
+{
+    pugi::xml_document document;
+    // Line feeds are dropped from texts and values alike, so the parser
+    // must not turn them into blanks.
+    constexpr unsigned options = (pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_declaration)
+                                 & ~(pugi::parse_eol | pugi::parse_wconv_attribute);
+    if (!document.load_buffer(xml.data(), xml.size(), options, pugi::encoding_auto))
+        return std::nullopt;
+    return Canonicaliser().run(document);
+}
+
+} // namespace zelto::docx2md

@@ -1,0 +1,18 @@
+#pragma once
+// A part cut into lines by its characters alone: a line feed before every
+// "<" and after every ">". Used for a part that is not well-formed XML,
+// which a parser refuses but a word processor may still have written.
+// Texts and attribute values stay exactly as they stand.
+
+#include "zelto_docx2md/xml/xml_line.hpp"
+
+#include <string_view>
+
+namespace zelto::docx2md {
+
+XmlLines literal_lines(std::string_view xml);
+
+// A line of the cut part with its kind, name and attributes read off it.
+XmlLine read_literal_line(std::string_view text);
+
+} // namespace zelto::docx2md
