@@ -1,6 +1,7 @@
 #include "zelto_md2docx/md2docx.hpp"
 
 #include "zelto_md2docx/output/core_properties.hpp"
+#include "zelto_md2docx/scripts/script_pass.hpp"
 
 #include <utility>
 
@@ -13,9 +14,11 @@ Md2Docx::Md2Docx(const std::string& md_file, const dialect::FormOptions* options
     // their texts on.
     std::vector<MdLine> md_lines = Document::get_md_lines(std::exchange(io.formal_md_lines, {}), ctx.comment_open);
     ctx.frm.configure(md_lines, options, ctx.start_microseconds());
+    md_lines = Document::unfold(std::move(md_lines));
+    run_scripts(md_lines);
     // The lines live on in the raw paragraphs; keeping a copy of all of
     // them would only hold memory.
-    doc.raw_paragraphs = get_raw_paragraphs(Document::unfold(std::move(md_lines)));
+    doc.raw_paragraphs = get_raw_paragraphs(std::move(md_lines));
 }
 
 void Md2Docx::make_docx()
