@@ -5,6 +5,7 @@
 #include "common/text.hpp"
 #include "common/unicode.hpp"
 #include "common/utf.hpp"
+#include "dialect/font_pair.hpp"
 #include "dialect/form_numbers.hpp"
 
 #include <array>
@@ -161,14 +162,67 @@ bool apply_rule(bool& target, SetterRule rule, std::u32string_view value, std::u
 bool FormValues::set(FormItem item, std::u32string_view value, std::u32string_view key)
 {
     const SetterRule rule = spec_of(item).rule_of(converter_);
+    const FormValues before = *this;
+    bool taken = false;
     switch (item) {
 #define ZELTO_DIALECT_SET_CASE(name, ...)                                                                    \
     case FormItem::name:                                                                                     \
-        return apply_rule(name, rule, value, key);
+        taken = apply_rule(name, rule, value, key);                                                          \
+        break;
         ZELTO_FORM_ITEMS(ZELTO_DIALECT_SET_CASE)
 #undef ZELTO_DIALECT_SET_CASE
     }
-    return false;
+    if (!taken)
+        return false;
+    const std::u32string_view bound = unmet_bound(item);
+    if (bound.empty())
+        return true;
+    *this = before;
+    return refuse(key, bound);
+}
+
+std::u32string_view FormValues::unmet_bound(FormItem item) const
+{
+    // Word stops at font names of this length, as "@NAME@" does; longer
+    // texts only cost time and memory on every page.
+    constexpr size_t longest_font_name = 66;
+    constexpr size_t longest_page_text = 1000;
+    switch (item) {
+    case FormItem::mincho_font:
+    case FormItem::gothic_font: {
+        const FontPair pair = font_pair(item == FormItem::mincho_font ? mincho_font : gothic_font);
+        const bool fits = pair.ascii.size() <= longest_font_name && pair.kanji.size() <= longest_font_name;
+        return fits ? U"" : U"66文字以内のフォント名";
+    }
+    case FormItem::ivs_font:
+        return ivs_font.size() <= longest_font_name ? U"" : U"66文字以内のフォント名";
+    case FormItem::header_string:
+    case FormItem::page_number: {
+        const bool fits = header_string.size() <= longest_page_text && page_number.size() <= longest_page_text;
+        return fits ? U"" : U"1000文字以内";
+    }
+    case FormItem::font_size:
+    case FormItem::line_spacing:
+    case FormItem::top_margin:
+    case FormItem::bottom_margin:
+    case FormItem::left_margin:
+    case FormItem::right_margin:
+        return lays_out_a_page() ? U"" : U"整数又は小数";
+    default:
+        // A form read from a document may not lay out a page; that is no
+        // reason to refuse its other items.
+        return U"";
+    }
+}
+
+bool FormValues::lays_out_a_page() const
+{
+    // Word takes font sizes from 1 to 1638 points; margins are distances from
+    // the edge and must leave room for text.
+    const PaperSize sheet = paper();
+    return font_size >= 1.0 && font_size <= 1638.0 && line_spacing > 0.0 && top_margin >= 0.0 &&
+           bottom_margin >= 0.0 && left_margin >= 0.0 && right_margin >= 0.0 &&
+           left_margin + right_margin < sheet.width_cm && top_margin + bottom_margin < sheet.height_cm;
 }
 
 std::u32string value_text(double value)

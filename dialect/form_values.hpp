@@ -54,9 +54,17 @@ public:
 
     Converter converter() const { return converter_; }
 
+    // Whether the numbers make a page a word processor lays out: a font size
+    // it offers, a line spacing above 0, margins that leave room for text.
+    bool lays_out_a_page() const;
+
     bool operator==(const FormValues&) const = default;
 
 private:
+    // After `item` took a value: what a value of it must be when the value
+    // leaves the form out of bounds, else empty.
+    std::u32string_view unmet_bound(FormItem item) const;
+
     Converter converter_;
 };
 

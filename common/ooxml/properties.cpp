@@ -2,13 +2,16 @@
 
 #include "common/ooxml/properties_xml.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zelto::ooxml {
 
 LineSpacing LineSpacing::multiple(double lines)
 {
-    return {LineRule::multiple, std::llround(lines * 240.0)};
+    // Bounded again when written; here only so that the integer holds it.
+    constexpr double most = 1e15;
+    return {LineRule::multiple, std::isnan(lines) ? 0 : std::llround(std::clamp(lines * 240.0, -most, most))};
 }
 
 LineSpacing LineSpacing::exactly(Length height)

@@ -53,6 +53,20 @@ bool is_color(std::u32string_view value)
            });
 }
 
+// Word refuses lengths beyond 22 inches in either direction; the schema's own
+// bounds are wider, but a document Word cannot open helps nobody.
+constexpr long long largest_twips = 31680;
+
+long long signed_twips(Length length)
+{
+    return std::clamp<long long>(length.twips(), -largest_twips, largest_twips);
+}
+
+long long unsigned_twips(Length length)
+{
+    return std::clamp<long long>(length.twips(), 0, largest_twips);
+}
+
 Element& value_child(Element& parent, std::string name, std::u32string_view value)
 {
     return parent.append_child(std::move(name)).set_attribute("w:val", value);
@@ -106,7 +120,7 @@ void border(Element& parent, std::string name, const std::optional<Border>& valu
 void width_child(Element& parent, std::string name, Length width)
 {
     parent.append_child(std::move(name))
-        .set_attribute("w:w", width.twips())
+        .set_attribute("w:w", signed_twips(width))
         .set_attribute("w:type", U"dxa");
 }
 
@@ -128,6 +142,11 @@ std::unique_ptr<Element> nonempty(std::unique_ptr<Element> element)
 }
 
 } // namespace
+
+long long half_points(double points)
+{
+    return std::isnan(points) ? 1 : std::llround(std::clamp(points * 2.0, 1.0, 3276.0));
+}
 
 std::unique_ptr<Element> make_run_properties(const RunProperties& p, Context context)
 {
@@ -152,13 +171,13 @@ std::unique_ptr<Element> make_run_properties(const RunProperties& p, Context con
         value_child(*rpr, "w:color", p.color);
     }
     if (p.spacing) {
-        value_child(*rpr, "w:spacing", std::clamp<long long>(p.spacing->twips(), -31680, 31680));
+        value_child(*rpr, "w:spacing", signed_twips(*p.spacing));
     }
     if (p.width) {
         value_child(*rpr, "w:w", std::clamp(*p.width, 1, 600));
     }
     if (p.size) {
-        value_child(*rpr, "w:sz", std::clamp<long long>(std::llround(*p.size * 2.0), 1, 3276));
+        value_child(*rpr, "w:sz", half_points(*p.size));
     }
     const Highlight* highlight = find_highlight(p.highlight);
     if (highlight && context == Context::content) {
@@ -203,13 +222,13 @@ std::unique_ptr<Element> make_paragraph_properties(const ParagraphProperties& p,
     if (p.space_before || p.space_after || p.line_spacing) {
         Element& spacing = ppr->append_child("w:spacing");
         if (p.space_before) {
-            spacing.set_attribute("w:before", std::max<long long>(p.space_before->twips(), 0));
+            spacing.set_attribute("w:before", unsigned_twips(*p.space_before));
         }
         if (p.space_after) {
-            spacing.set_attribute("w:after", std::max<long long>(p.space_after->twips(), 0));
+            spacing.set_attribute("w:after", unsigned_twips(*p.space_after));
         }
         if (p.line_spacing) {
-            spacing.set_attribute("w:line", p.line_spacing->value());
+            spacing.set_attribute("w:line", std::clamp<long long>(p.line_spacing->value(), 0, largest_twips));
             static constexpr std::u32string_view RULES[] = {U"auto", U"exact", U"atLeast"};
             spacing.set_attribute("w:lineRule", RULES[static_cast<int>(p.line_spacing->rule())]);
         }
@@ -217,13 +236,13 @@ std::unique_ptr<Element> make_paragraph_properties(const ParagraphProperties& p,
     if (p.first_line_indent || p.left_indent || p.right_indent) {
         Element& ind = ppr->append_child("w:ind");
         if (p.left_indent) {
-            ind.set_attribute("w:left", p.left_indent->twips());
+            ind.set_attribute("w:left", signed_twips(*p.left_indent));
         }
         if (p.right_indent) {
-            ind.set_attribute("w:right", p.right_indent->twips());
+            ind.set_attribute("w:right", signed_twips(*p.right_indent));
         }
         if (p.first_line_indent) {
-            long long first = p.first_line_indent->twips();
+            long long first = signed_twips(*p.first_line_indent);
             if (first < 0) {
                 ind.set_attribute("w:hanging", -first);
             } else {
@@ -283,7 +302,7 @@ std::unique_ptr<Element> make_row_properties(const RowProperties& p)
 {
     auto trpr = std::make_unique<Element>("w:trPr");
     if (p.height) {
-        Element& height = value_child(*trpr, "w:trHeight", std::max<long long>(p.height->twips(), 0));
+        Element& height = value_child(*trpr, "w:trHeight", unsigned_twips(*p.height));
         if (p.height_rule) {
             static constexpr std::u32string_view RULES[] = {U"auto", U"atLeast", U"exact"};
             height.set_attribute("w:hRule", RULES[static_cast<int>(*p.height_rule)]);
@@ -336,25 +355,25 @@ std::unique_ptr<Element> make_section_properties(const SectionProperties& p,
         value_child(*spr, "w:type", TYPES[static_cast<int>(*p.type)]);
     }
     Element& size = spr->append_child("w:pgSz");
-    size.set_attribute("w:w", p.page.width.twips()).set_attribute("w:h", p.page.height.twips());
+    size.set_attribute("w:w", unsigned_twips(p.page.width)).set_attribute("w:h", unsigned_twips(p.page.height));
     if (p.page.orientation == Orientation::landscape) {
         size.set_attribute("w:orient", U"landscape");
     }
     const PageMargins& m = p.margins;
     spr->append_child("w:pgMar")
-        .set_attribute("w:top", m.top.twips())
-        .set_attribute("w:right", m.right.twips())
-        .set_attribute("w:bottom", m.bottom.twips())
-        .set_attribute("w:left", m.left.twips())
-        .set_attribute("w:header", m.header.twips())
-        .set_attribute("w:footer", m.footer.twips())
-        .set_attribute("w:gutter", m.gutter.twips());
+        .set_attribute("w:top", signed_twips(m.top))
+        .set_attribute("w:right", unsigned_twips(m.right))
+        .set_attribute("w:bottom", signed_twips(m.bottom))
+        .set_attribute("w:left", unsigned_twips(m.left))
+        .set_attribute("w:header", unsigned_twips(m.header))
+        .set_attribute("w:footer", unsigned_twips(m.footer))
+        .set_attribute("w:gutter", unsigned_twips(m.gutter));
     if (p.line_numbering) {
         static constexpr std::u32string_view RESTARTS[] = {U"newPage", U"newSection",
                                                            U"continuous"};
         spr->append_child("w:lnNumType")
             .set_attribute("w:countBy", std::max(p.line_numbering->count_by, 1))
-            .set_attribute("w:distance", p.line_numbering->distance.twips())
+            .set_attribute("w:distance", unsigned_twips(p.line_numbering->distance))
             .set_attribute("w:restart",
                            RESTARTS[static_cast<int>(p.line_numbering->restart)]);
     }
@@ -364,18 +383,18 @@ std::unique_ptr<Element> make_section_properties(const SectionProperties& p,
     if (p.columns) {
         const Columns& c = *p.columns;
         Element& cols = spr->append_child("w:cols");
-        cols.set_attribute("w:num", std::max(c.count, 1)).set_attribute("w:space", c.space.twips());
+        cols.set_attribute("w:num", std::max(c.count, 1)).set_attribute("w:space", unsigned_twips(c.space));
         if (!c.equal_width) {
             cols.set_attribute("w:equalWidth", U"0");
             for (const Column& column : c.columns) {
                 cols.append_child("w:col")
-                    .set_attribute("w:w", column.width.twips())
-                    .set_attribute("w:space", column.space.twips());
+                    .set_attribute("w:w", unsigned_twips(column.width))
+                    .set_attribute("w:space", unsigned_twips(column.space));
             }
         }
     }
     if (p.grid_line_pitch) {
-        spr->append_child("w:docGrid").set_attribute("w:linePitch", p.grid_line_pitch->twips());
+        spr->append_child("w:docGrid").set_attribute("w:linePitch", signed_twips(*p.grid_line_pitch));
     }
     return spr;
 }

@@ -12,6 +12,9 @@ namespace zelto::ooxml {
 // Where properties stand: styles may not hold everything the content may.
 enum class Context { content, style };
 
+// A font size in points as the half points Word takes (1 to 1638 points).
+long long half_points(double points);
+
 // Each returns null when nothing is set. A style cannot hold a highlight; it
 // gets a shading of the same colour instead.
 std::unique_ptr<Element> make_run_properties(const RunProperties& properties,

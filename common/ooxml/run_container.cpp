@@ -4,6 +4,7 @@
 #include "common/ooxml/image_info.hpp"
 #include "common/ooxml/package_names.hpp"
 #include "common/ooxml/part.hpp"
+#include "common/ooxml/properties_xml.hpp"
 
 #include "common/utf.hpp"
 
@@ -48,11 +49,6 @@ void append_run_text(Element& run, std::u32string_view text, bool deleted)
         start = i + 1;
     }
     append_text_element(run, text_name, text.substr(start));
-}
-
-long long half_points(const RunProperties& properties, double fallback)
-{
-    return std::max(1LL, std::llround(properties.size.value_or(fallback) * 2.0));
 }
 
 std::u32string_view ruby_align_value(RubyAlign align)
@@ -143,10 +139,10 @@ void RunContainer::add_ruby(std::u32string_view base, const RunProperties& base_
     bool deleted = is_deletion();
     Element& element = element_->append_child("w:r").append_child("w:ruby");
     // Word needs every one of these; the raise keeps the ruby just above the base.
-    long long base_size = half_points(base_properties, 10.5);
+    long long base_size = half_points(base_properties.size.value_or(10.5));
     Element& properties = element.append_child("w:rubyPr");
     properties.append_child("w:rubyAlign").set_attribute("w:val", ruby_align_value(align));
-    properties.append_child("w:hps").set_attribute("w:val", half_points(ruby_properties, 5.25));
+    properties.append_child("w:hps").set_attribute("w:val", half_points(ruby_properties.size.value_or(5.25)));
     properties.append_child("w:hpsRaise").set_attribute("w:val", std::max(base_size - 2, 0LL));
     properties.append_child("w:hpsBaseText").set_attribute("w:val", base_size);
     properties.append_child("w:lid").set_attribute("w:val", U"ja-JP");

@@ -53,6 +53,83 @@ TEST(FormValues, BothConvertersRefuseAlikeUnderTheKeyGiven)
     }
 }
 
+TEST(FormValues, NumbersOutsideAPageAreRefusedAndTheValueStays)
+{
+    const struct {
+        zelto::dialect::FormItem item;
+        std::u32string value;
+        bool taken;
+    } cases[] = {
+        {zelto::dialect::FormItem::top_margin, U"99999999999999999999", false},
+        {zelto::dialect::FormItem::top_margin, U"0", true},
+        {zelto::dialect::FormItem::top_margin, U"27.4", true},
+        {zelto::dialect::FormItem::top_margin, U"27.5", false}, // with the bottom one, the whole A4 height
+        {zelto::dialect::FormItem::left_margin, U"-50", false},
+        {zelto::dialect::FormItem::right_margin, U"17.9", true},
+        {zelto::dialect::FormItem::right_margin, U"18", false},
+        {zelto::dialect::FormItem::font_size, U"0", false},
+        {zelto::dialect::FormItem::font_size, U"0.99", false},
+        {zelto::dialect::FormItem::font_size, U"1", true},
+        {zelto::dialect::FormItem::font_size, U"1638pt", true},
+        {zelto::dialect::FormItem::font_size, U"100000", false},
+        {zelto::dialect::FormItem::font_size, std::u32string(29, U'9'), false},
+        {zelto::dialect::FormItem::line_spacing, U"0", false},
+        {zelto::dialect::FormItem::line_spacing, U"-1", false},
+        {zelto::dialect::FormItem::line_spacing, U"0.1", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(zelto::common::to_utf8(c.value));
+        FormValues form(Converter::md2docx);
+        const FormValues defaults = form;
+        MessageCapture capture;
+        EXPECT_EQ(form.set(c.item, c.value, U"鍵"), c.taken);
+        if (c.taken) {
+            EXPECT_NE(form, defaults);
+            EXPECT_EQ(capture.text(), "");
+        } else {
+            EXPECT_EQ(form, defaults);
+            EXPECT_EQ(capture.text(), "※ 警告: 「鍵」の値は整数又は小数でなければなりません\n\n");
+        }
+    }
+}
+
+TEST(FormValues, FontNamesAndPageTextsHaveALength)
+{
+    using zelto::dialect::FormItem;
+    const std::u32string name66(66, U'字');
+    const std::u32string name67(67, U'字');
+    const struct {
+        FormItem item;
+        std::u32string value;
+        std::string refusal; // empty when taken
+    } cases[] = {
+        {FormItem::mincho_font, name66, ""},
+        {FormItem::mincho_font, name67, "66文字以内のフォント名"},
+        {FormItem::mincho_font, U"Times / " + name67, "66文字以内のフォント名"},
+        {FormItem::gothic_font, name66 + U" / " + name66, ""},
+        {FormItem::gothic_font, name67 + U" / =", "66文字以内のフォント名"},
+        {FormItem::ivs_font, name66, ""},
+        {FormItem::ivs_font, name67, "66文字以内のフォント名"},
+        {FormItem::header_string, std::u32string(1000, U'あ'), ""},
+        {FormItem::header_string, std::u32string(1001, U'あ'), "1000文字以内"},
+        {FormItem::page_number, std::u32string(1000, U'n'), ""},
+        {FormItem::page_number, std::u32string(1001, U'n'), "1000文字以内"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(zelto::common::to_utf8(c.value).substr(0, 20));
+        FormValues form(Converter::md2docx);
+        const FormValues defaults = form;
+        MessageCapture capture;
+        EXPECT_EQ(form.set(c.item, c.value, U"鍵"), c.refusal.empty());
+        if (c.refusal.empty()) {
+            EXPECT_NE(form, defaults);
+        } else {
+            EXPECT_EQ(form, defaults);
+            EXPECT_EQ(capture.text(), "※ 警告: 「鍵」の値は" + c.refusal + "でなければなりません\n\n");
+        }
+    }
+}
+
 TEST(FormValues, LibraryValuesAsTheSettersReadThem)
 {
     EXPECT_EQ(zelto::dialect::value_text(3.0), U"3.0");

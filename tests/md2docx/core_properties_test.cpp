@@ -39,6 +39,15 @@ TEST(DateTime, IsoTextsAsUtc)
         {U"2024-04-01T24:00:00", std::nullopt},
         {U"2024-04-01T09:00:00+24:00", std::nullopt},
         {U"2024/04/01", std::nullopt},
+        // The basic form; years the package cannot hold once in UTC.
+        {U"20240401T090000", "2024-04-01T00:00:00Z"},
+        {U"20240401T0900+0000", "2024-04-01T09:00:00Z"},
+        {U"20240401", "2024-03-31T15:00:00Z"},
+        {U"0000-01-01T00:00", std::nullopt},
+        {U"0001-01-01T09:00", "0001-01-01T00:00:00Z"},
+        {U"0001-01-01T08:59", std::nullopt},
+        {U"9999-12-31T23:59:59-12:00", std::nullopt},
+        {U"9999-12-31T23:59:59", "9999-12-31T14:59:59Z"},
         {U"昨日", std::nullopt},
         {U"", std::nullopt},
     };

@@ -35,6 +35,9 @@ TEST(InlinePageMargins, HeaderDecoratedFooterWithFields)
         {U"-n-", ooxml::Alignment::left, {"-n-"}, {"-", "field(PAGE)", "-"}},
         {U"n / M", ooxml::Alignment::left, {"n / M"}, {"field(PAGE)", " / ", "field(NUMPAGES)"}},
         {U"**別紙** :", ooxml::Alignment::right, {"別紙 [b]"}, {"別紙 [b]"}},
+        // The colons inside the markers at the ends align the line.
+        {U"**: 別紙 :**", ooxml::Alignment::center, {"別紙 [b]"}, {"別紙 [b]"}},
+        {U"^R^別紙 :^R^", ooxml::Alignment::right, {"別紙 [color=FF0000]"}, {"別紙 [color=FF0000]"}},
         {U": --N-- :", ooxml::Alignment::center, {"N [sz=19]"}, {"field(SECTIONPAGES) [sz=19]"}},
         {U"@Century@n", ooxml::Alignment::left, {"n [font=Century/Century]"},
          {"field(PAGE) [font=Century/Century]"}},

@@ -102,6 +102,12 @@ TEST(InlineReader, VariationSequences)
         {U"葛240;", {"葛240;"}},
         {U"\\葛1;", {"葛1;"}},
         {U"@游明朝@葛1;", {"葛\U000E0101 [font=游明朝/游明朝]"}},
+        // Only an ideograph takes a selector.
+        {U"step1;", {"step1;"}},
+        {U"あ1;", {"あ1;"}},
+        {U"\U00020BB71;", {"\U00020BB7\U000E0101 [font=IPAmj明朝/IPAmj明朝]"}},
+        {U"\uFA111;", {"\uFA11\U000E0101 [font=IPAmj明朝/IPAmj明朝]"}},
+        {U"\u34001;", {"\u3400\U000E0101 [font=IPAmj明朝/IPAmj明朝]"}},
     });
 }
 

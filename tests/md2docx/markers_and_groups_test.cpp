@@ -48,6 +48,9 @@ TEST(MarkersAndGroups, FenceThatNothingClosesIsNoFence)
         // Closed later: empty lines stay inside the block.
         {U"```\ncode\n\nmore\n```\n\n後\n", {5, 1}},
         {U"```one line```\n\n中\n\n末```\n\n後\n", {5, 1}},
+        // At the top, after empty lines.
+        {U"\n```\ncode\n\nmore\n```\n\n後\n", {6, 1}},
+        {U"\n```\ncode\n\n後\n", {3, 1}},
     };
     for (const auto& [text, expected] : cases) {
         std::vector<size_t> lines;
@@ -55,6 +58,35 @@ TEST(MarkersAndGroups, FenceThatNothingClosesIsNoFence)
             lines.push_back(raw.md_lines.size());
         EXPECT_EQ(lines, expected) << to_utf8(text);
     }
+}
+
+TEST(MarkersAndGroups, ChangeRunsOnAcrossAnEmptyParagraph)
+{
+    const struct {
+        std::u32string text;
+        std::string element; // the change the last paragraph is written in
+    } cases[] = {
+        {U"->一\n\nv=1\n\n二<-\n", "w:del"},
+        {U"->一\n\n**\n\n二<-\n", "w:del"},
+        {U"->一\n\n###\n\n二<-\n", "w:del"},
+        {U"->一\n\nv=1\n\nv=2\n\n二<-\n", "w:del"},
+        {U"->\n\n二<-\n", "w:del"},
+        {U"+>一\n\nv=1\n\n二<+\n", "w:ins"},
+    };
+    for (const auto& c : cases) {
+        const std::string runs = runs_of_plain(c.text);
+        const size_t text = runs.find("二");
+        ASSERT_NE(text, std::string::npos) << to_utf8(c.text) << "\n" << runs;
+        EXPECT_LT(runs.rfind("<" + c.element, text), text) << to_utf8(c.text) << "\n" << runs;
+        EXPECT_GT(runs.find("</" + c.element + ">", text), text) << to_utf8(c.text) << "\n" << runs;
+    }
+}
+
+TEST(MarkersAndGroups, EscapedCommentOpenerIsText)
+{
+    const Converted converted(U"\\<!-- x -->\n");
+    ASSERT_EQ(converted.body().size(), 1u);
+    EXPECT_EQ(element_text(converted.body()[0]->content()), U"<!-- x -->");
 }
 
 TEST(MarkersAndGroups, OneLineCodeBlockKeepsItsKind)

@@ -36,7 +36,14 @@ TEST(MdLine, SeparatesCommentsAndWhiteSpace)
         {U"   ", false, U"   ", U"", U"   ", U"", U"", false},
         {U"a<!-- c -->b", false, U"ab", U" c ", U"", U"ab", U"", false},
         {U"a<!--1-->b<!--2-->c", false, U"abc", U"1 / 2", U"", U"abc", U"", false},
-        {U"a\\<!-- c -->", false, U"a\\<!-- c -->", U"", U"", U"a\\<!-- c -->", U"", false},
+        // An escaped opener is text, its hyphens and the closer's kept from the inline markers.
+        {U"a\\<!-- c -->", false, U"a\\<!\\-\\- c \\-\\->", U"", U"", U"a\\<!\\-\\- c \\-\\->", U"", false},
+        {U"\\<!-- c --> d -->", false, U"\\<!\\-\\- c \\-\\-> d \\-\\->", U"", U"", U"\\<!\\-\\- c \\-\\-> d \\-\\->", U"", false},
+        {U"c --> d", false, U"c --> d", U"", U"", U"c --> d", U"", false},
+        // Blanks after a page break are no hard break.
+        {U"<Pgbr>  ", false, U"<Pgbr>  ", U"", U"", U"<Pgbr>", U"  ", false},
+        {U" <pgbr>\t", false, U" <pgbr>\t", U"", U" ", U"<pgbr>", U"\t", false},
+        {U"x<Pgbr>  ", false, U"x<Pgbr>  ", U"", U"", U"x<Pgbr><br>", U"", false},
         {U"a\\\\<!--c-->", false, U"a\\\\", U"c", U"", U"a\\\\", U"", false},
         {U"本文<!-- 開いたまま", false, U"本文", U" 開いたまま", U"", U"本文", U"", true},
         {U"まだ注釈 --> 本文", true, U" 本文", U"まだ注釈 ", U" ", U"本文", U"", false},

@@ -233,6 +233,38 @@ TEST(SectionPropertiesXml, ChildrenFollowTheSchemaOrder)
               "<w:docGrid w:linePitch=\"0\"/></w:sectPr>");
 }
 
+TEST(PropertiesXml, LengthsBeyondWhatWordTakesAreBounded)
+{
+    const Length huge = Length::points(1e300);
+    const Length hugely_negative = Length::points(-1e300);
+    ParagraphProperties paragraph;
+    paragraph.space_before = huge;
+    paragraph.space_after = hugely_negative;
+    paragraph.line_spacing = LineSpacing::exactly(huge);
+    paragraph.left_indent = hugely_negative;
+    paragraph.right_indent = huge;
+    paragraph.first_line_indent = hugely_negative;
+    EXPECT_EQ(xml(make_paragraph_properties(paragraph)),
+              "<w:pPr><w:spacing w:before=\"31680\" w:after=\"0\" w:line=\"31680\" w:lineRule=\"exact\"/>"
+              "<w:ind w:left=\"-31680\" w:right=\"31680\" w:hanging=\"31680\"/></w:pPr>");
+
+    SectionProperties section;
+    section.page = {huge, Length::points(std::nan("")), Orientation::portrait};
+    section.margins = {hugely_negative, hugely_negative, huge, huge, huge, huge, hugely_negative};
+    EXPECT_EQ(xml(make_section_properties(section, [](const HeaderFooter*) { return std::u32string(); })),
+              "<w:sectPr><w:pgSz w:w=\"31680\" w:h=\"0\"/>"
+              "<w:pgMar w:top=\"-31680\" w:right=\"0\" w:bottom=\"31680\" w:left=\"31680\" "
+              "w:header=\"31680\" w:footer=\"31680\" w:gutter=\"0\"/></w:sectPr>");
+
+    RunProperties run;
+    run.size = 1e300;
+    run.spacing = Length::whole_twips(-1e300);
+    EXPECT_EQ(xml(make_run_properties(run, Context::content)),
+              "<w:rPr><w:spacing w:val=\"-31680\"/><w:sz w:val=\"3276\"/></w:rPr>");
+    EXPECT_EQ(half_points(std::nan("")), 1);
+    EXPECT_EQ(LineSpacing::multiple(1e300).value(), LineSpacing::multiple(1e200).value());
+}
+
 TEST(Length, ConversionsRoundToTheNearestTwip)
 {
     EXPECT_EQ(Length::cm(21.0).twips(), 11906);
@@ -242,6 +274,7 @@ TEST(Length, ConversionsRoundToTheNearestTwip)
     EXPECT_EQ(Length::points(-12).twips(), -240);
     EXPECT_DOUBLE_EQ(Length::twips(240).points(), 12.0);
     EXPECT_DOUBLE_EQ(Length::emu(360000).cm(), 1.0);
+    EXPECT_EQ(Length::whole_twips(-12.9).twips(), -12);
 }
 
 } // namespace

@@ -5,17 +5,8 @@
 #include "zelto_md2docx/form/form.hpp"
 #include "zelto_md2docx/inline/chars_state.hpp"
 
-#include <algorithm>
-#include <cmath>
 
 namespace zelto::md2docx {
-
-namespace {
-
-// Far beyond any spacing Word accepts, and well inside what a length holds.
-constexpr double largest_spacing_twips = 1e12;
-
-} // namespace
 
 ooxml::RunProperties decorate_chars(const CharsState& state, const Form& form)
 {
@@ -40,11 +31,9 @@ ooxml::RunProperties decorate_chars(const CharsState& state, const Form& form)
     properties.color = state.font_color;
     properties.highlight = state.highlight_color;
     properties.vertical = state.sub_or_sup;
-    // An absurd "x=" must not overflow the length; Word takes far less
-    // anyway, and the writer bounds what it writes.
-    double twips = common::round_half_even(state.char_spacing * form.font_size * 20.0, 0);
-    twips = std::isnan(twips) ? 0.0 : std::clamp(twips, -largest_spacing_twips, largest_spacing_twips);
-    properties.spacing = ooxml::Length::twips(static_cast<std::int64_t>(twips));
+    // The writer bounds what it writes.
+    properties.spacing =
+        ooxml::Length::whole_twips(common::round_half_even(state.char_spacing * form.font_size * 20.0, 0));
     return properties;
 }
 

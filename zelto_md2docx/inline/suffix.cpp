@@ -13,6 +13,15 @@ bool is_ascii_digit(char32_t c)
 
 constexpr size_t longest_font_name = 66;
 
+// Ideographic variation sequences are registered for CJK ideographs only:
+// unified (with the extensions) and compatibility ones. Any other base, such
+// as the "p" of "step1;", is ordinary text.
+bool is_cjk_ideograph(char32_t c)
+{
+    return (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0x20000 && c <= 0x323AF) || (c >= 0x2F800 && c <= 0x2FA1F);
+}
+
 } // namespace
 
 bool ends_with_marker(std::u32string_view text, std::u32string_view marker)
@@ -98,7 +107,7 @@ std::optional<VariationSuffix> variation_suffix(std::u32string_view text)
     if (digits == text.size() - 1 || digits == 0)
         return std::nullopt;
     size_t base = digits - 1;
-    if (text[base] == U'\\' || !common::is_unescaped(text, base))
+    if (!is_cjk_ideograph(text[base]) || !common::is_unescaped(text, base))
         return std::nullopt;
     int selector = 0;
     for (size_t i = digits; i + 1 < text.size(); ++i) {

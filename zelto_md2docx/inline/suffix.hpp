@@ -51,7 +51,7 @@ struct VariationSuffix {
     char32_t base;
     int selector; // last_variation_selector + 1 for any larger number
 };
-// A character that is no digit and no backslash, digits, ";" at the end.
+// A CJK ideograph, digits, ";" at the end.
 std::optional<VariationSuffix> variation_suffix(std::u32string_view text);
 
 // Whether the text ends with a lower-case scheme and "://".

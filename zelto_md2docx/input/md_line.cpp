@@ -38,9 +38,18 @@ MdLine::MdLine(int number, std::u32string raw, bool& comment_open)
 void MdLine::separate_comments(bool& comment_open)
 {
     std::u32string pending;
+    // After an escaped "<!--" its hyphens, and those of a "-->" that would
+    // have closed it, are text: escaped here, they are no small-type marker.
+    bool opener_escaped = false;
     for (size_t i = 0; i < raw_text.size(); ++i) {
         pending.push_back(raw_text[i]);
-        if (!comment_open && ends_with_marker(raw_text, i + 1, pending, comment_opener)) {
+        if (!comment_open && pending.ends_with(comment_opener) &&
+            !ends_with_marker(raw_text, i + 1, pending, comment_opener)) {
+            pending.replace(pending.size() - 2, 2, U"\\-\\-");
+            opener_escaped = true;
+        } else if (!comment_open && opener_escaped && ends_with_marker(raw_text, i + 1, pending, comment_closer)) {
+            pending.replace(pending.size() - 3, 2, U"\\-\\-");
+        } else if (!comment_open && ends_with_marker(raw_text, i + 1, pending, comment_opener)) {
             spaced_text += pending.substr(0, pending.size() - comment_opener.size());
             pending.clear();
             comment_open = true;
@@ -75,6 +84,9 @@ void MdLine::separate_white_space()
         text += end_space;
         end_space.clear();
     }
+    // Blanks around a page break are only blanks: "<Pgbr><br>" would be text.
+    if (text == U"<Pgbr>" || text == U"<pgbr>")
+        return;
     if (end_space.ends_with(U"  ")) {
         end_space.resize(end_space.size() - 2);
         text += U"<br>";

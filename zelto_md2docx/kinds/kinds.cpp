@@ -56,17 +56,25 @@ void ParagraphHeading::edit_data(ParagraphContext& context)
     std::u32string heads;
     int previous_depth = -1;
     bool took = false;
-    while (auto marker = heading_marker(heading->text, kind_)) {
-        if (marker->rest.ends_with(U"\\"))
-            marker->rest.pop_back();
-        if (previous_depth > 0 && marker->depth != previous_depth + 1)
-            heading->append_warning_message(U"※ 警告: " + kind_name(kind_) + U"の深さが飛んでいます");
-        heads += get_head_string(context, marker->depth, marker->branch, *heading);
-        if (!deleted)
-            context.numbering.set_counter(kind_, marker->depth, marker->branch, std::nullopt, &*heading);
-        heading->text = marker->rest;
-        previous_depth = marker->depth;
-        took = true;
+    // Markers may stand on lines of their own ("##" above "### 題"): the
+    // title is on the line where the text after the markers begins.
+    for (;;) {
+        while (auto marker = heading_marker(heading->text, kind_)) {
+            if (marker->rest.ends_with(U"\\"))
+                marker->rest.pop_back();
+            if (previous_depth > 0 && marker->depth != previous_depth + 1)
+                heading->append_warning_message(U"※ 警告: " + kind_name(kind_) + U"の深さが飛んでいます");
+            heads += get_head_string(context, marker->depth, marker->branch, *heading);
+            if (!deleted)
+                context.numbering.set_counter(kind_, marker->depth, marker->branch, std::nullopt, &*heading);
+            heading->text = marker->rest;
+            previous_depth = marker->depth;
+            took = true;
+        }
+        auto next = std::find_if(std::next(heading), md_lines.end(), has_text);
+        if (!took || !heading->text.empty() || next == md_lines.end() || !heading_marker(next->text, kind_))
+            break;
+        heading = next;
     }
     if (!took)
         return;

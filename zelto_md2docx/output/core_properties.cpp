@@ -103,9 +103,10 @@ std::string utc_text(std::chrono::sys_seconds time)
 
 std::optional<std::string> iso_to_utc_text(std::u32string_view text)
 {
+    // The extended form ("2024-04-01T09:00") or the basic one ("20240401T0900").
     static const common::Regex pattern(
-        U"([0-9]{4})-([0-9]{2})-([0-9]{2})"
-        U"(?:[T ]([0-9]{2})(?::([0-9]{2})(?::([0-9]{2})(?:[.,][0-9]+)?)?)?"
+        U"([0-9]{4})-?([0-9]{2})-?([0-9]{2})"
+        U"(?:[T ]([0-9]{2})(?::?([0-9]{2})(?::?([0-9]{2})(?:[.,][0-9]+)?)?)?"
         U"(Z|([-+])([0-9]{2})(?::?([0-9]{2}))?)?)?");
     auto m = pattern.full_match(text);
     if (!m)
@@ -127,9 +128,13 @@ std::optional<std::string> iso_to_utc_text(std::u32string_view text)
         if (m->str(8) == U"-")
             offset_minutes = -offset_minutes;
     }
-    const auto local = std::chrono::sys_days(date) + std::chrono::hours(hour) +
-                       std::chrono::minutes(minute - offset_minutes) + std::chrono::seconds(second);
-    return utc_text(local);
+    const auto utc = std::chrono::sys_days(date) + std::chrono::hours(hour) +
+                     std::chrono::minutes(minute - offset_minutes) + std::chrono::seconds(second);
+    // The package's dates have four-digit years from 1.
+    const std::chrono::year utc_year = std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(utc)).year();
+    if (utc_year < std::chrono::year(1) || utc_year > std::chrono::year(9999))
+        return std::nullopt;
+    return utc_text(utc);
 }
 
 void write_property(ooxml::Document& ms_doc, const Form& frm, std::chrono::sys_seconds now)

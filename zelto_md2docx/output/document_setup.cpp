@@ -4,6 +4,7 @@
 #include "zelto_md2docx/output/document_setup.hpp"
 
 #include "common/regex.hpp"
+#include "common/text.hpp"
 #include "common/utf.hpp"
 #include "dialect/style_names.hpp"
 #include "zelto_md2docx/form/font_pair.hpp"
@@ -12,6 +13,7 @@
 #include "zelto_md2docx/inline/footnote_numbers.hpp"
 #include "zelto_md2docx/inline/inline_reader.hpp"
 #include "zelto_md2docx/input/md_line.hpp"
+#include "zelto_md2docx/paragraphs/raw_paragraph.hpp"
 
 #include <optional>
 #include <string>
@@ -63,13 +65,10 @@ struct AlignedLine {
     std::u32string text;
 };
 
-AlignedLine aligned_line(const std::u32string& setting)
+AlignedLine aligned_colons(std::u32string text)
 {
-    bool comment_open = false;
-    const MdLine line(-1, setting, comment_open);
     static const common::Regex head(U"^:\\s");
     static const common::Regex tail(U"\\s:$");
-    std::u32string text = line.text;
     const bool left_mark = head.contains(text) || text == U":";
     const bool right_mark = text.size() >= 2 && tail.contains(text);
     if (left_mark && right_mark && text.size() >= 4) {
@@ -80,6 +79,17 @@ AlignedLine aligned_line(const std::u32string& setting)
     if (left_mark)
         text.erase(0, std::min<size_t>(2, text.size()));
     return {ooxml::Alignment::left, text};
+}
+
+// As in the body, the character markers at the ends enclose the colons
+// ("**: 別紙 :**" is centred and bold).
+AlignedLine aligned_line(const std::u32string& setting)
+{
+    bool comment_open = false;
+    const RawParagraph raw({MdLine(-1, setting, comment_open)});
+    AlignedLine line = aligned_colons(raw.md_lines.front().text);
+    line.text = common::concatenated(raw.head_font_revisers) + line.text + common::concatenated(raw.tail_font_revisers);
+    return line;
 }
 
 } // namespace

@@ -41,11 +41,14 @@ bool ends_code_block(const MdLine& line)
 // A code block does not end before a later line that ends with three
 // backquotes. A fence that no later line closes is no fence: otherwise
 // "```one line```" would take the rest of the document into its paragraph.
+// The fence is the group's first line with text: the first group also holds
+// the configuration header and the empty lines after it.
 bool is_open_code_block(const std::vector<MdLine>& group, bool closed_later)
 {
-    if (group.empty() || !closed_later || !group.front().text.starts_with(U"```"))
+    auto opening = std::find_if(group.begin(), group.end(), [](const MdLine& line) { return !line.text.empty(); });
+    if (opening == group.end() || !closed_later || !opening->text.starts_with(U"```"))
         return false;
-    return group.size() == 1 || !ends_code_block(group.back());
+    return opening + 1 == group.end() || !ends_code_block(group.back());
 }
 
 bool starts_new_group(const MdLine& last, const MdLine& line)
@@ -71,8 +74,10 @@ std::vector<RawParagraph> get_raw_paragraphs(std::vector<MdLine> md_lines)
     // The configuration header and the empty lines after it join the first paragraph.
     while (i < md_lines.size() && md_lines[i].text.empty())
         group.push_back(std::move(md_lines[i++]));
-    if (i < md_lines.size())
+    if (i < md_lines.size()) {
+        group_start = i;
         group.push_back(std::move(md_lines[i++]));
+    }
     for (; i < md_lines.size(); ++i) {
         MdLine& line = md_lines[i];
         if (is_open_code_block(group, group_start + 1 < closing_bound)) {

@@ -2,6 +2,8 @@
 
 #include "common/notation.hpp"
 
+#include <algorithm>
+
 namespace zelto::md2docx {
 
 namespace {
@@ -50,17 +52,21 @@ void Numbering::set_counter(HeadingKind kind, int depth, int branch, std::option
         common::warn(line, U"※ 警告: " + kind_name(kind) + U"の深さが上限を超えています");
     if (too_many_branches)
         common::warn(line, U"※ 警告: " + kind_name(kind) + U"の枝が上限を超えています");
-    if (too_deep || too_many_branches)
+    if (too_deep)
         return;
 
     auto counter = [&](int x, int y) -> long long& {
         return kind == HeadingKind::chapter ? chapters[x][y] : sections[x][y];
     };
-    for (int y = 0; y < branch; ++y)
-        if (counter(depth, y) == 0)
-            common::warn(line, U"※ 警告: " + kind_name(kind) + U"の枝が\"0\"を含んでいます");
-    counter(depth, branch) = value ? *value : counter(depth, branch) + 1;
-    for (int y = branch + 1; y < BRANCHES; ++y)
+    // A branch beyond the last has no counter, but the heading still starts
+    // a new unit: the later branches and the deeper depths start again.
+    if (!too_many_branches) {
+        for (int y = 0; y < branch; ++y)
+            if (counter(depth, y) == 0)
+                common::warn(line, U"※ 警告: " + kind_name(kind) + U"の枝が\"0\"を含んでいます");
+        counter(depth, branch) = value ? *value : counter(depth, branch) + 1;
+    }
+    for (int y = std::max(branch + 1, 0); y < BRANCHES; ++y)
         counter(depth, y) = 0;
     for (int x = depth + 1; x < depths; ++x)
         for (int y = 0; y < BRANCHES; ++y)

@@ -13,6 +13,7 @@
 #include "zelto_md2docx/tables/table.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace zelto::md2docx {
 
@@ -36,6 +37,24 @@ std::unique_ptr<Paragraph> object_of_kind(RawParagraph raw)
     case ParagraphKind::footnotes: return std::make_unique<ParagraphFootnotes>(std::move(raw));
     case ParagraphKind::sentence: return std::make_unique<ParagraphSentence>(std::move(raw));
     default: return std::make_unique<ParagraphPlain>(std::move(raw));
+    }
+}
+
+// Inside a tracked change an empty paragraph reopens the change at its head
+// and closes it at its tail, as every paragraph does. Carried on, that pair
+// would reach the next paragraph beside the pair it makes itself and close
+// the change there at once; the next paragraph reopens the change anyway.
+void drop_own_change_pair(RawParagraph& raw)
+{
+    for (auto [open, close] : {std::pair{U"->", U"<-"}, std::pair{U"+>", U"<+"}}) {
+        auto& head = raw.head_font_revisers;
+        auto& tail = raw.tail_font_revisers;
+        auto reopened = std::find(head.begin(), head.end(), open);
+        auto closed = std::find(tail.rbegin(), tail.rend(), close);
+        if (reopened == head.end() || closed == tail.rend())
+            continue;
+        head.erase(reopened);
+        tail.erase(std::next(closed).base());
     }
 }
 
@@ -63,6 +82,7 @@ std::vector<std::unique_ptr<Paragraph>> get_paragraphs(std::vector<RawParagraph>
     RawParagraph carried{{}};
     for (auto& raw : raw_paragraphs) {
         if (raw.paragraph_class == ParagraphKind::empty || raw.paragraph_class == ParagraphKind::blank) {
+            drop_own_change_pair(raw);
             for (Markers markers : passed_on)
                 (carried.*markers).insert((carried.*markers).end(), (raw.*markers).begin(), (raw.*markers).end());
             static const common::Regex space(U"[vV]=(.*)");

@@ -4,11 +4,13 @@
 #include "common/text.hpp"
 #include "common/unicode.hpp"
 #include "dialect/font_decorators.hpp"
+#include "dialect/form_numbers.hpp"
 #include "zelto_md2docx/paragraphs/classify.hpp"
 #include "zelto_md2docx/paragraphs/patterns.hpp"
 #include "zelto_md2docx/tables/table_formats.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace zelto::md2docx {
@@ -17,9 +19,11 @@ namespace {
 
 constexpr std::u32string_view hard_break = U"<br>";
 
-std::u32string trimmed(std::u32string_view text)
+// The white space in front of a list reviser is its depth: only what follows
+// a reviser goes.
+std::u32string without_trailing_space(std::u32string_view text)
 {
-    return std::u32string(common::strip_white_space(text));
+    return std::u32string(text.substr(0, text.size() - common::trailing_white_space(text)));
 }
 
 // A hard line break is searched as the two blanks it was written as.
@@ -40,14 +44,18 @@ bool refold_hard_break(std::u32string& text)
 }
 
 // Takes a match of `regex` from the start of the rest of a text into `into`,
-// without the white space that follows it, and moves `taken` past it.
+// without the white space that follows it, and moves `taken` past it; a
+// match that `accepts` refuses is left where it is.
 bool take_at_start(std::u32string_view rest, size_t& taken, const common::Regex& regex,
-                   std::vector<std::u32string>& into)
+                   std::vector<std::u32string>& into, bool (*accepts)(std::u32string_view) = nullptr)
 {
     auto match = regex.match_at(rest);
     if (!match)
         return false;
-    into.push_back(trimmed(match->str()));
+    std::u32string reviser = without_trailing_space(match->str());
+    if (accepts && !accepts(reviser))
+        return false;
+    into.push_back(std::move(reviser));
     taken += match->end();
     return true;
 }
@@ -193,6 +201,16 @@ std::u32string without_spans(std::u32string_view text, std::u32string_view open,
     return out;
 }
 
+// A thousand lines or characters is beyond any page Word lays out: such a
+// "reviser" is a typing slip, and as text it stays where the writer sees it.
+bool is_length_within_pages(std::u32string_view reviser)
+{
+    constexpr double most = 1000.0;
+    const std::u32string_view number = reviser.substr(reviser.find(U'=') + 1);
+    const auto value = dialect::parse_number(number);
+    return value && std::abs(*value) <= most;
+}
+
 bool is_section_depth_setter(std::u32string_view text)
 {
     static const common::Regex setter(U"#{1,8}");
@@ -226,7 +244,7 @@ void RawParagraph::take_head_markers()
             if (take_at_start(rest, taken, patterns::chapter_reviser(), chapter_revisers) ||
                 take_at_start(rest, taken, patterns::section_reviser(), section_revisers) ||
                 take_at_start(rest, taken, patterns::list_reviser(), list_revisers) ||
-                take_at_start(rest, taken, patterns::length_reviser(), length_revisers))
+                take_at_start(rest, taken, patterns::length_reviser(), length_revisers, is_length_within_pages))
                 continue;
             if (patterns::horizontal_line().full_match(rest))
                 break;

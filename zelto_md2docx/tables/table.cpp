@@ -8,7 +8,6 @@
 #include "zelto_md2docx/inline/inline_reader.hpp"
 #include "zelto_md2docx/tables/table_lines.hpp"
 
-#include <cstdint>
 
 namespace zelto::md2docx {
 
@@ -92,7 +91,7 @@ void ParagraphTable::write_paragraph(ooxml::Document& document, ParagraphContext
         table.properties().alignment = table_.alignment;
     else
         table.properties().indent =
-            Length::twips(static_cast<std::int64_t>(length_docx.left_indent * context.form.font_size * 20));
+            Length::whole_twips(length_docx.left_indent * context.form.font_size * 20);
     for (size_t column = 0; column < table_.columns.size(); ++column)
         table.set_column_width(column, Length::points(size * (table_.columns[column].width + BASIC_TABLE_CELL_WIDTH)));
 
