@@ -5,6 +5,7 @@
 
 #include "zelto_docx2md/form/form.hpp"
 #include "zelto_docx2md/wrapping/bracket_depths.hpp"
+#include "zelto_docx2md/numbering/auto_numbering_styles.hpp"
 
 #include <chrono>
 #include <map>
@@ -21,6 +22,8 @@ struct ConversionContext {
     std::string media_dir;
     // Bracket depths run on from paragraph to paragraph.
     BracketDepths bracket_depths;
+    // Heading numbers of Word's lists, with their running counts.
+    AutoNumberingStyles auto_numbering_styles;
     // Footnote id to footnote text, comment id to comment text.
     std::map<std::string, std::u32string, std::less<>> footnotes;
     std::map<std::string, std::u32string, std::less<>> remarks;

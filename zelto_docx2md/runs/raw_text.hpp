@@ -1,0 +1,19 @@
+#pragma once
+// Character items joined into the raw text of a paragraph: decorations that
+// run on across runs cancelled, the paragraph's own escapes, variation
+// sequences, entities decoded, empty decorations dropped, ruby and spacing
+// markers in their dialect form.
+
+#include "zelto_docx2md/runs/chars_datum.hpp"
+
+#include <string>
+#include <vector>
+
+namespace zelto::docx2md {
+
+class Form;
+
+// `items` are cancelled in place.
+std::u32string get_raw_text(std::vector<CharsDatum>& items, const Form& frm);
+
+} // namespace zelto::docx2md
