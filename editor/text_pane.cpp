@@ -424,7 +424,7 @@ void TextPane::tag_remove_all(Position from, Position to, const std::vector<std:
     if (first >= last)
         return;
     for (int id = 0; id < tags_.count(); ++id)
-        if (std::find(keep.begin(), keep.end(), tags_.name(id)) == keep.end())
+        if (!tags_.ranges(id).empty() && std::find(keep.begin(), keep.end(), tags_.name(id)) == keep.end())
             tags_.remove(id, first, last);
     mark_dirty(first, last);
 }
@@ -507,6 +507,9 @@ void TextPane::apply_block_formats(const QTextBlock& block)
     std::vector<Piece> pieces;
     std::vector<int> bounds{start, stop};
     for (const auto& [id, style] : styles_) {
+        // Most of the painter's many tags are unused in a given text.
+        if (tags_.ranges(id).empty())
+            continue;
         for (const auto& range : tags_.ranges_in(id, start, stop)) {
             pieces.push_back({range.first, range.second, id});
             bounds.push_back(range.first);

@@ -5,6 +5,7 @@
 #include "editor/config_folder.hpp"
 #include "editor/explanations.hpp"
 #include "editor/fonts.hpp"
+#include "editor/pane_painter.hpp"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -71,6 +72,7 @@ Zelto::Zelto(Services services_, ArgsSettings args_) : services(std::move(servic
     _make_menu();
     make_status_bar();
     make_panes();
+    make_painters();
     win->show();
 
     settle_fonts();
@@ -257,6 +259,7 @@ void Zelto::set_font()
     txt->configure_tag("fsp_tag", TagStyle{scheme.full_width_blank, {}, {}, true});
     txt->configure_tag("tab_tag", TagStyle{{}, scheme.tab, {}, {}});
     sub->configure_tag("eof_tag", TagStyle{{}, scheme.end_of_line, {}, {}});
+    configure_paint_tags();
 }
 
 void Zelto::open_command_line_file()

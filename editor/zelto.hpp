@@ -3,6 +3,8 @@
 // document and the settings, and drives the periodic task.
 
 #include "editor/main_window.hpp"
+#include "editor/painting/painter.hpp"
+#include "editor/painting/palette.hpp"
 #include "editor/periodic.hpp"
 #include "editor/platform.hpp"
 #include "editor/settings.hpp"
@@ -28,6 +30,7 @@ class QTimer;
 namespace zelto::editor {
 
 struct JapanTime;
+class PanePainter;
 
 constexpr int KEY_HISTORY_LENGTH = 21;
 constexpr int MINIMUM_PANE_SIZE = 100;
@@ -116,6 +119,9 @@ public:
     QFrame* sub_btn = nullptr;
     QFont gothic_font;
     QFont mincho_font;
+    painting::ColorSet colors;
+    std::unique_ptr<PanePainter> txt_painter;
+    std::unique_ptr<PanePainter> sub_painter;
 
     // --- configuration
     bool get_and_set_configurations();
@@ -123,6 +129,11 @@ public:
 
     // --- view
     void set_font();
+
+    // --- painting
+    PanePainter& painter_of(const TextPane& pane);
+    // Every line of the pane, with the progress on the status bar.
+    void paint_whole_text(TextPane& pane);
 
     // --- panes
     bool _open_sub_pane(const std::u32string& document, bool is_read_only);
@@ -187,11 +198,16 @@ private:
     void paint_line(int line, TextPane& pane);
     void bind_main_pane();
     void bind_sub_pane();
+    void make_painters();
+    void configure_paint_tags();
+    painting::PaintOptions paint_options();
 
     QTimer* periodic_timer_ = nullptr;
     long long elapsed_ms_ = 0;
     PaintSweep main_sweep_;
     PaintSweep sub_sweep_;
+    std::u32string user_keywords_text_;
+    std::unique_ptr<painting::UserKeywords> user_keywords_;
 };
 
 } // namespace zelto::editor

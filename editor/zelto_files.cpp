@@ -118,9 +118,8 @@ void Zelto::just_open_file(const std::string& path)
     _set_file_name(path);
     if (text->empty())
         set_message_on_status_bar("空のファイルを開きました");
-    else if (features.paint_out_line)
-        for (int line = 0; line < static_cast<int>(file_lines.size()); ++line)
-            features.paint_out_line(line, *txt);
+    else
+        paint_whole_text(*txt);
     if (features.update_toc)
         features.update_toc();
     txt->edit_reset();
