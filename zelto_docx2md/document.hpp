@@ -2,6 +2,8 @@
 // The body of the document: its blocks read into paragraphs, and the
 // Markdown text they make.
 
+#include "zelto_docx2md/paragraphs/paragraph.hpp"
+#include "zelto_docx2md/paragraphs/raw_paragraph.hpp"
 #include "zelto_docx2md/xml/xml_line.hpp"
 
 #include <string>
@@ -13,15 +15,19 @@ struct ConversionContext;
 
 class Document {
 public:
-    // The blocks of the body, each a paragraph of its plain text; blocks
-    // without text are left out.
+    // The blocks of the body, each a raw paragraph of its kind, in order;
+    // then the paragraphs they make.
     void read_body(const XmlLines& document, ConversionContext& ctx);
 
-    // The paragraphs, each followed by an empty line.
+    // The paragraphs' contributions, each followed by an empty line.
     std::u32string get_document() const;
 
 private:
-    std::vector<std::u32string> paragraphs_;
+    static std::vector<RawParagraph> get_raw_paragraphs(const XmlLines& document, ConversionContext& ctx);
+    static std::vector<Paragraph> get_paragraphs(const std::vector<RawParagraph>& raw_paragraphs,
+                                                 ConversionContext& ctx);
+
+    std::vector<Paragraph> paragraphs_;
 };
 
 } // namespace zelto::docx2md

@@ -1,5 +1,7 @@
 #include "zelto_docx2md/docx2md.hpp"
 
+#include "zelto_docx2md/paragraphs/note_tables.hpp"
+
 namespace zelto::docx2md {
 
 Docx2Md::Docx2Md(const std::string& docx_file, const dialect::FormOptions* options)
@@ -9,6 +11,9 @@ Docx2Md::Docx2Md(const std::string& docx_file, const dialect::FormOptions* optio
     parts = io.docx->read_parts();
     ctx.frm.configure(parts, options, ctx.start_microseconds());
     ctx.relationships = io.docx->document_relationships();
+    ctx.remarks = get_comment_table(parts.comments);
+    ctx.auto_numbering_styles = AutoNumberingStyles::get_auto_numbering_styles(parts.numbering);
+    ctx.footnotes = get_footnote_table(parts.footnotes);
 }
 
 int Docx2Md::make_md(const std::string& md_file)

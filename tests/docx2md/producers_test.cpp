@@ -49,7 +49,7 @@ TEST(OtherProducers, LibreOfficeDocument)
     ASSERT_TRUE(std::filesystem::exists(folder / "in.docx")) << made.out << made.err;
     const ConvertedMd md = convert_package(read_file(folder / "in.docx"));
     EXPECT_EQ(md.messages, "");
-    for (const char32_t* text : {U"業務委託契約書", U"甲と乙は、次のとおり契約する。", U"It's <b> & more"})
+    for (const char32_t* text : {U"業務委託契約書", U"甲と乙は、次のとおり契約する。", U"It's \\<b\\> & more"})
         EXPECT_NE(md.text.find(text), std::u32string::npos) << zelto::common::to_utf8(text) << "\n"
                                                             << zelto::common::to_utf8(md.text);
 }

@@ -1,0 +1,87 @@
+#include "zelto_docx2md/paragraphs/raw_paragraph.hpp"
+
+#include "common/regex.hpp"
+#include "common/utf.hpp"
+#include "zelto_docx2md/conversion_context.hpp"
+#include "zelto_docx2md/math/math_reader.hpp"
+#include "zelto_docx2md/paragraphs/heading_patterns.hpp"
+#include "zelto_docx2md/paragraphs/paragraph_classification.hpp"
+#include "zelto_docx2md/runs/head_space.hpp"
+#include "zelto_docx2md/runs/raw_text.hpp"
+#include "zelto_docx2md/runs/remarks.hpp"
+#include "zelto_docx2md/runs/run_reader.hpp"
+#include "zelto_docx2md/runs/tracked_variants.hpp"
+#include "zelto_docx2md/xml/xml_helpers.hpp"
+
+namespace zelto::docx2md {
+
+namespace {
+
+std::u32string get_horizontal_line(const XmlLines& lines)
+{
+    for (const XmlLine& line : lines) {
+        if (line.starts("w:top"))
+            return U"top";
+        if (line.starts("w:bottom"))
+            return U"bottom";
+        if (const std::string* style = line.attribute("style");
+            line.starts("v:rect") && style && *style == "width:0;height:1.5pt")
+            return U"textbox";
+    }
+    return {};
+}
+
+bool is_page_break(const XmlLine& line)
+{
+    return line.is_empty_element("w:br") && line.attributes.size() == 1 && line.attributes[0].name == "w:type"
+           && line.attributes[0].value == "page";
+}
+
+bool has_text_besides_decorators(std::u32string_view text)
+{
+    static const common::Regex decorators(decorators_pattern());
+    return !decorators.replace(text, U"").empty();
+}
+
+} // namespace
+
+RawParagraph get_raw_paragraph(const XmlLines& block, int number, ConversionContext& ctx)
+{
+    RawParagraph raw;
+    raw.raw_paragraph_number = number;
+    raw.xml_lines = block;
+    if (!block.empty() && block.front().is_tag())
+        raw.raw_class = block.front().name;
+    if (raw.raw_class != "w:tbl")
+        raw.horizontal_line = get_horizontal_line(block);
+    for (const XmlLine& line : block) {
+        if (is_page_break(line))
+            raw.attached_pagebreak = U"pgbr";
+        raw.style = XML::get_value("w:pStyle", "w:val", raw.style, line);
+        if (line.starts("w:jc"))
+            if (const std::string* value = line.attribute("w:val"))
+                raw.alignment = *value == "left" || *value == "center" || *value == "right"
+                                    ? common::to_u32(*value)
+                                    : U"";
+    }
+
+    MathReader math(ctx.frm.font_size);
+    RunReaderTables tables{ctx.frm, &ctx.auto_numbering_styles, &ctx.footnotes, &math, nullptr};
+    RunsRead runs = get_chars_data(block, RunVariant::normal, tables);
+    raw.chars_data = std::move(runs.chars_data);
+    raw.footnotes = std::move(runs.footnotes);
+    const SplitSpace head = separate_head_space(get_raw_text(raw.chars_data, ctx.frm));
+    const SplitSpace tail = separate_tail_space(head.text);
+    raw.head_space = head.space;
+    raw.tail_space = tail.space;
+    raw.raw_text = tail.text;
+    raw.raw_text_del = get_raw_text_del(raw.raw_text);
+    raw.raw_text_ins = get_raw_text_ins(raw.raw_text);
+    raw.raw_text_doi = has_text_besides_decorators(raw.raw_text_ins) ? raw.raw_text_ins : raw.raw_text_del;
+    raw.has_removed = !raw.raw_text_del.empty() && raw.raw_text_ins.empty();
+    raw.remarks = get_remarks(block, ctx.remarks);
+    raw.paragraph_class = get_paragraph_class(raw);
+    return raw;
+}
+
+} // namespace zelto::docx2md

@@ -1,0 +1,44 @@
+#pragma once
+// RawParagraph: one block of the body with its runs read into text, the two
+// tracked-change variants of that text, and the kind it is read as.
+
+#include "zelto_docx2md/paragraphs/paragraph_class.hpp"
+#include "zelto_docx2md/runs/chars_datum.hpp"
+#include "zelto_docx2md/xml/xml_line.hpp"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace zelto::docx2md {
+
+struct ConversionContext;
+
+struct RawParagraph {
+    int raw_paragraph_number = 0;
+    XmlLines xml_lines;
+    std::string raw_class; // the block's element, such as w:p; empty for text
+    std::u32string horizontal_line; // "top", "bottom", "textbox" or empty
+    std::u32string attached_pagebreak; // "pgbr" or empty
+    std::vector<CharsDatum> chars_data;
+    std::map<std::string, std::u32string, std::less<>> footnotes;
+    std::u32string raw_text;
+    std::u32string head_space;
+    std::u32string tail_space;
+    std::u32string raw_text_del;
+    std::u32string raw_text_ins;
+    // What the kind is judged from: the text after the tracked changes, or
+    // before them when nothing is left after them.
+    std::u32string raw_text_doi;
+    bool has_removed = false; // the whole paragraph is a tracked deletion
+    std::vector<std::u32string> remarks;
+    std::string style;
+    std::u32string alignment; // "left", "center", "right" or empty
+    ParagraphClass paragraph_class = ParagraphClass::sentence;
+};
+
+// Reads the block's runs through the conversion's tables (which the reading
+// advances) and classifies it.
+RawParagraph get_raw_paragraph(const XmlLines& block, int number, ConversionContext& ctx);
+
+} // namespace zelto::docx2md
