@@ -6,6 +6,7 @@
 #include "zelto_md2docx/inline/footnote_numbers.hpp"
 
 #include <chrono>
+#include <filesystem>
 
 namespace zelto::md2docx {
 
@@ -15,6 +16,9 @@ struct ConversionContext {
     FootnoteNumbers footnote_numbers;
     // Whether a comment opened on an earlier line is still open.
     bool comment_open = false;
+    // The Markdown file's folder, where pictures are also looked for; empty
+    // for standard input.
+    std::filesystem::path md_folder;
     std::chrono::system_clock::time_point start_time = std::chrono::system_clock::now();
 
     long long start_microseconds() const

@@ -18,17 +18,17 @@ void IO::read_md_file(const std::string& name)
     formal_md_lines = MdFile::read(md_file).splited_data;
 }
 
-std::unique_ptr<ooxml::Document> IO::get_ms_doc(const Form& frm)
+std::unique_ptr<ooxml::Document> IO::get_ms_doc(const Form& frm, const std::filesystem::path& md_folder)
 {
     auto ms_doc = std::make_unique<ooxml::Document>();
     set_up_page(ms_doc->section(), frm);
     set_up_builtin_styles(*ms_doc, frm);
     if (!frm.header_string.empty()) {
-        auto& header = write_header_footer(ms_doc->add_header(), frm, frm.header_string, InlineMode::normal);
+        auto& header = write_header_footer(ms_doc->add_header(), frm, frm.header_string, InlineMode::normal, md_folder);
         ms_doc->section().headers.push_back({ooxml::HeaderFooterType::default_page, &header});
     }
     if (!frm.page_number.empty()) {
-        auto& footer = write_header_footer(ms_doc->add_footer(), frm, frm.page_number, InlineMode::footer);
+        auto& footer = write_header_footer(ms_doc->add_footer(), frm, frm.page_number, InlineMode::footer, md_folder);
         ms_doc->section().footers.push_back({ooxml::HeaderFooterType::default_page, &footer});
     }
     if (frm.line_number)

@@ -4,6 +4,7 @@
 
 #include "common/ooxml/document.hpp"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,8 +20,9 @@ public:
     void read_md_file(const std::string& md_file);
 
     // A new Word document with the page, styles, header, footer and line
-    // numbers of the settled form.
-    static std::unique_ptr<ooxml::Document> get_ms_doc(const Form& frm);
+    // numbers of the settled form; pictures in the header and footer are also
+    // looked for in `md_folder`.
+    static std::unique_ptr<ooxml::Document> get_ms_doc(const Form& frm, const std::filesystem::path& md_folder = {});
 
     // Settles and checks the output name; 0 when it may be written, else the
     // exit status of the failed check (whose message has been printed).

@@ -10,6 +10,8 @@ namespace zelto::md2docx {
 Md2Docx::Md2Docx(const std::string& md_file, const dialect::FormOptions* options)
 {
     io.read_md_file(md_file);
+    if (md_file != "-")
+        ctx.md_folder = std::filesystem::path(md_file).parent_path();
     // The file's lines are needed only here; the lines made from them carry
     // their texts on.
     std::vector<MdLine> md_lines = Document::get_md_lines(std::exchange(io.formal_md_lines, {}), ctx.comment_open);
@@ -24,7 +26,7 @@ Md2Docx::Md2Docx(const std::string& md_file, const dialect::FormOptions* options
 void Md2Docx::make_docx()
 {
     ctx.footnote_numbers = {};
-    paragraph_ctx = std::make_unique<ParagraphContext>(ctx.frm, ctx.footnote_numbers);
+    paragraph_ctx = std::make_unique<ParagraphContext>(ctx.frm, ctx.footnote_numbers, ctx.md_folder);
     doc.paragraphs = get_paragraphs(doc.raw_paragraphs, *paragraph_ctx);
     modify_paragraphs(doc.paragraphs, ctx.frm);
 }
@@ -32,7 +34,7 @@ void Md2Docx::make_docx()
 const ooxml::Document& Md2Docx::build_docx()
 {
     make_docx();
-    io.ms_doc = IO::get_ms_doc(ctx.frm);
+    io.ms_doc = IO::get_ms_doc(ctx.frm, ctx.md_folder);
     write_property(*io.ms_doc, ctx.frm, ctx.start_seconds());
     write_document(*io.ms_doc, doc.paragraphs, *paragraph_ctx);
     return *io.ms_doc;

@@ -82,6 +82,7 @@ struct ParagraphBorders {
 
 struct ParagraphProperties {
     std::u32string style{}; // name of a paragraph style
+    std::optional<bool> keep_next{}; // on the same page as the next paragraph
     std::optional<bool> widow_control{};
     ParagraphBorders borders{};
     std::optional<bool> word_wrap{};
@@ -117,6 +118,7 @@ enum class HeightRule { automatic, at_least, exact };
 struct RowProperties {
     std::optional<Length> height{};
     std::optional<HeightRule> height_rule{};
+    std::optional<bool> cant_split{}; // never broken across pages
 };
 
 enum class VerticalAlignment { top, center, bottom };

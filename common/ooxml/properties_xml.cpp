@@ -206,6 +206,7 @@ std::unique_ptr<Element> make_paragraph_properties(const ParagraphProperties& p,
     if (!p.style.empty()) {
         value_child(*ppr, "w:pStyle", p.style);
     }
+    flag(*ppr, "w:keepNext", p.keep_next);
     flag(*ppr, "w:widowControl", p.widow_control);
     const ParagraphBorders& b = p.borders;
     if (b.top || b.left || b.bottom || b.right || b.between) {
@@ -308,6 +309,7 @@ std::unique_ptr<Element> make_row_properties(const RowProperties& p)
             height.set_attribute("w:hRule", RULES[static_cast<int>(*p.height_rule)]);
         }
     }
+    flag(*trpr, "w:cantSplit", p.cant_split);
     return nonempty(std::move(trpr));
 }
 

@@ -191,6 +191,16 @@ TEST(InlineReader, FooterPageNumbers)
             {U"\\n", {"n"}},
             {U"@Century@n", {"field(PAGE) [font=Century/Century]"}},
             {U"Page", {"Page"}},
+            // Letters of a marker's own syntax are no page fields.
+            {U"^green^n^green^", {"field(PAGE) [color=00FF00]"}},
+            {U"^M^N", {"field(SECTIONPAGES) [color=FF00FF]"}},
+            {U"_cyan_x_cyan_n", {"x [hl=cyan]", "field(PAGE)"}},
+            {U"<本/ほn>n", {"ruby(本/ほn) rt [sz=12] align=center", "field(PAGE)"}},
+            {U"<Nn/よみ>", {"ruby(Nn/よみ) rt [sz=12] align=center"}},
+            // A name that is none, or an escaped opener, leaves the letters fields.
+            {U"^n^", {"^", "field(PAGE)", "^"}},
+            {U"\\^green^", {"^gree", "field(PAGE)", "^"}},
+            {U"<n>", {"<", "field(PAGE)", ">"}},
         },
         InlineMode::footer);
     expect_runs({{U"- n -", {"- n -"}}});

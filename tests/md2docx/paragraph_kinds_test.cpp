@@ -343,6 +343,26 @@ TEST(ParagraphKinds, PageRestartInsideColumnSections)
     EXPECT_FALSE(section_of(body[7]).page_number_start.has_value());
 }
 
+TEST(ParagraphKinds, PageRestartRightAfterAColumnMarkerMakesOneNewPage)
+{
+    Converted written(U"一\n\n|-|-|\n\n二\n\n|-|\n\n<Pgbr>\n\n三\n\n|--|-|\n\n四\n");
+    auto body = written.body();
+    // No break and no section of its own: the section the marker opened
+    // starts the new page.
+    ASSERT_EQ(shown(body), (Texts{U"一", U"", U"二", U"", U"三", U"", U"四", U""}));
+    EXPECT_EQ(section_of(body[3]).type, ooxml::SectionType::continuous);
+    EXPECT_EQ(section_of(body[3]).columns->count, 2);
+    EXPECT_FALSE(section_of(body[3]).page_number_start.has_value());
+    EXPECT_EQ(section_of(body[5]).type, ooxml::SectionType::next_page);
+    EXPECT_EQ(section_of(body[5]).columns->count, 1);
+    EXPECT_EQ(section_of(body[5]).page_number_start, 1);
+    EXPECT_EQ(written.document->section().type, ooxml::SectionType::continuous);
+    EXPECT_FALSE(written.document->section().page_number_start.has_value());
+    // The small marker only breaks the page, at the end of the column section.
+    Converted small(U"一\n\n|-|\n\n<pgbr>\n\n二\n");
+    EXPECT_EQ(shown(small.body()), (Texts{U"一", U"<page>", U"二", U""}));
+}
+
 TEST(ParagraphKinds, HorizontalLineSpacing)
 {
     struct Case {

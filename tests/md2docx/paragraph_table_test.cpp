@@ -208,6 +208,7 @@ std::vector<long long> heights_of(const ooxml::Table& table)
     std::vector<long long> heights;
     for (const auto& row : table.rows()) {
         EXPECT_EQ(row->properties().height_rule, ooxml::HeightRule::at_least);
+        EXPECT_EQ(row->properties().cant_split, true); // a row is never broken across pages
         heights.push_back(row->properties().height ? row->properties().height->twips() : -1);
     }
     return heights;

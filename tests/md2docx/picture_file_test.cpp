@@ -1,6 +1,7 @@
 // Picture files as the converter reads them: only whole pictures are taken,
 // other files are known by their first bytes, and a size claimed by a header
-// stays within what a document can hold.
+// stays within what a document can hold; relative paths are also looked up
+// beside the Markdown file.
 #include "converted.hpp"
 #include "red_png.hpp"
 #include "../support/temp_dir.hpp"
@@ -8,6 +9,7 @@
 #include "common/ooxml/image_info.hpp"
 #include "common/utf.hpp"
 #include "zelto_md2docx/inline/picture_file.hpp"
+#include "zelto_md2docx/md2docx.hpp"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +56,7 @@ TEST(PictureFile, OnlyWholePicturesAreRead)
     };
     for (const Case& c : cases) {
         write_file(dir / c.name, c.bytes);
-        const auto read = read_picture(common::to_u32(dir / c.name));
+        const auto read = read_picture(common::to_u32(dir / c.name), {});
         EXPECT_EQ(read.has_value(), c.read) << c.name;
         if (read) {
             EXPECT_EQ(*read, c.bytes) << c.name;
@@ -85,7 +87,7 @@ TEST(PictureFile, AnotherKindOfFileIsNotReadWhole)
     std::filesystem::resize_file(large, 32 << 20);
     const long long before = bytes_read();
     ASSERT_GE(before, 0);
-    EXPECT_FALSE(read_picture(common::to_u32(large)));
+    EXPECT_FALSE(read_picture(common::to_u32(large), {}));
     EXPECT_LT(bytes_read() - before, 1 << 20);
 }
 
@@ -101,6 +103,35 @@ TEST(PictureFile, SizeClaimedByAHeaderStaysWithinADrawing)
     ASSERT_NE(extent, nullptr);
     EXPECT_EQ(*extent->attribute("cx"), common::to_u32(std::to_string(ooxml::largest_picture_extent.emu())));
     EXPECT_EQ(*extent->attribute("cy"), U"25400"); // 2 pixels at 72 dpi
+}
+
+// Drawings in one part of the package.
+size_t drawings_in(const md2docx::Md2Docx& converter, const std::string& part_name)
+{
+    for (const auto& [name, xml] : converter.files().ms_doc->parts()) {
+        if (name != part_name)
+            continue;
+        size_t count = 0;
+        for (size_t at = xml.find("<w:drawing>"); at != std::string::npos; at = xml.find("<w:drawing>", at + 1))
+            ++count;
+        return count;
+    }
+    return 0;
+}
+
+TEST(PictureFile, RelativePathsAreAlsoLookedUpBesideTheMarkdownFile)
+{
+    TempDir dir;
+    std::filesystem::create_directory(dir / "pictures");
+    // Not beside the tests' working directory: only the Markdown file's folder has it.
+    const std::string picture = "pictures/beside-the-markdown-file.png";
+    write_file(dir / picture, red_png);
+    write_file(dir / "doc.md", "![図](" + picture + ")\n\n文中の![図](" + picture + ")画像\n\n|![表](" + picture + ")|\n");
+    md2docx::Md2Docx converter(dir / "doc.md");
+    converter.set_header_string(common::to_u32("![頭](" + picture + ")"));
+    converter.build_docx();
+    EXPECT_EQ(drawings_in(converter, "word/document.xml"), 3u);
+    EXPECT_EQ(drawings_in(converter, "word/header1.xml"), 1u);
 }
 
 } // namespace

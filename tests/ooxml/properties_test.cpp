@@ -114,9 +114,10 @@ TEST(ParagraphPropertiesXml, ChildrenFollowTheSchemaOrderWhateverTheOrderOfSetti
     p.borders.bottom = Border{BorderStyle::single, 6, 1, U"FF0000"};
     p.borders.top = Border{BorderStyle::double_line};
     p.widow_control = false;
+    p.keep_next = true;
     p.style = U"zelto";
     EXPECT_EQ(xml(make_paragraph_properties(p)),
-              "<w:pPr><w:pStyle w:val=\"zelto\"/><w:widowControl w:val=\"0\"/><w:pBdr>"
+              "<w:pPr><w:pStyle w:val=\"zelto\"/><w:keepNext/><w:widowControl w:val=\"0\"/><w:pBdr>"
               "<w:top w:val=\"double\" w:sz=\"4\" w:space=\"0\" w:color=\"auto\"/>"
               "<w:bottom w:val=\"single\" w:sz=\"6\" w:space=\"1\" w:color=\"FF0000\"/></w:pBdr>"
               "<w:wordWrap w:val=\"0\"/><w:autoSpaceDE w:val=\"0\"/><w:autoSpaceDN w:val=\"0\"/>"
@@ -201,6 +202,9 @@ TEST(RowPropertiesXml, HeightWithAndWithoutRule)
     p.height_rule = HeightRule::exact;
     EXPECT_EQ(xml(make_row_properties(p)),
               "<w:trPr><w:trHeight w:val=\"360\" w:hRule=\"exact\"/></w:trPr>");
+    p.cant_split = true;
+    EXPECT_EQ(xml(make_row_properties(p)),
+              "<w:trPr><w:trHeight w:val=\"360\" w:hRule=\"exact\"/><w:cantSplit/></w:trPr>");
 }
 
 TEST(SectionPropertiesXml, ChildrenFollowTheSchemaOrder)

@@ -38,7 +38,7 @@ void write_inline_image(ooxml::RunContainer container, const CharsState& state, 
     if (!picture.width && !picture.height)
         picture.height = ooxml::Length::points(state.font_size * state.font_scale);
 
-    if (auto data = read_picture(path)) {
+    if (auto data = read_picture(path, context.md_folder)) {
         picture.data = std::move(*data);
         tracked_container(container, state).add_picture(picture, decorate_chars(state, form));
         return;

@@ -2,6 +2,7 @@
 // What the inline writer needs to know about the paragraph it writes and the
 // conversion it belongs to.
 
+#include <filesystem>
 #include <span>
 
 namespace zelto::md2docx {
@@ -23,6 +24,8 @@ struct InlineContext {
     // The paragraph's lines; warnings about its text are stored on them.
     std::span<MdLine> lines;
     ParagraphIndents indents;
+    // Where relative picture paths are looked up after the working directory.
+    std::filesystem::path md_folder = {};
 };
 
 enum class InlineMode { normal, footer };

@@ -8,6 +8,7 @@
 #include "zelto_md2docx/inline/chars_state.hpp"
 #include "zelto_md2docx/inline/footnote_numbers.hpp"
 #include "zelto_md2docx/inline/image.hpp"
+#include "zelto_md2docx/inline/marker_syntax.hpp"
 #include "zelto_md2docx/inline/math.hpp"
 #include "zelto_md2docx/inline/pieces.hpp"
 #include "zelto_md2docx/inline/suffix.hpp"
@@ -69,7 +70,11 @@ InlineReader::InlineReader(InlineContext context, ooxml::RunContainer container,
 
 void InlineReader::read(std::u32string_view text)
 {
-    for (char32_t c : with_line_feeds(text)) {
+    const std::u32string line = with_line_feeds(text);
+    if (mode_ == InlineMode::footer)
+        marker_syntax_ = inside_marker_syntax(line);
+    for (next_index_ = 0; next_index_ < line.size(); ++next_index_) {
+        const char32_t c = line[next_index_];
         if (!must_grow(c))
             test(c);
         pending_.push_back(c);
@@ -180,8 +185,10 @@ bool InlineReader::test_relax(char32_t next)
         return false;
     // Markers just before a relax symbol take effect.
     pending_.pop_back();
+    --next_index_; // the text tested ends before the "<"
     if (!must_grow(end_mark))
         test(end_mark);
+    ++next_index_;
     pending_.push_back(U'<');
     return true;
 }
@@ -395,7 +402,7 @@ bool InlineReader::test_page_number()
         return false;
     char32_t letter = pending_.back();
     if ((letter != U'n' && letter != U'N' && letter != U'M') || !common::is_unescaped(pending_, pending_.size() - 1) ||
-        ends_inside_font_name(pending_))
+        ends_inside_font_name(pending_) || marker_syntax_[next_index_ - 1])
         return false;
     take(pending_.size() - 1);
     write_page_number(container_, state_, context_.form, letter);

@@ -15,6 +15,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zelto::md2docx {
 
@@ -76,6 +77,10 @@ private:
     InlineMode mode_;
     int depth_;
     std::u32string pending_;
+    // In the footer: which characters of the text stand inside a marker's
+    // own syntax, and where in the text the next character comes from.
+    std::vector<bool> marker_syntax_;
+    size_t next_index_ = 0;
 
     // The brace depth of a pending script, read on as the text grows: it
     // only grows until the script closes, so each character is read once.

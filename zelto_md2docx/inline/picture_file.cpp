@@ -79,13 +79,17 @@ std::u32string picture_name(const std::u32string& path)
     return common::to_u32(std::filesystem::path(common::to_utf8(path)).filename().string());
 }
 
-std::optional<std::string> read_picture(const std::u32string& path)
+std::optional<std::string> read_picture(const std::u32string& path, const std::filesystem::path& md_folder)
 {
     if (path.empty())
         return std::nullopt;
-    // Only a regular file: a device or a pipe could be read without end.
-    const std::filesystem::path file(common::to_utf8(path));
+    // The reader writes picture paths relative to the Markdown file, which
+    // may be converted from another folder.
+    std::filesystem::path file(common::to_utf8(path));
     std::error_code error;
+    if (file.is_relative() && !md_folder.empty() && !std::filesystem::exists(file, error))
+        file = md_folder / file;
+    // Only a regular file: a device or a pipe could be read without end.
     if (!std::filesystem::is_regular_file(file, error))
         return std::nullopt;
     std::ifstream in(file, std::ios::binary);

@@ -4,6 +4,7 @@
 
 #include "common/ooxml/length.hpp"
 
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -37,8 +38,10 @@ std::optional<ooxml::Length> picture_length(std::optional<double> cm, double who
 // The file's name without its folders, as the picture's name in the document.
 std::u32string picture_name(const std::u32string& path);
 
-// The bytes of the file when it is a picture the document can hold.
-std::optional<std::string> read_picture(const std::u32string& path);
+// The bytes of the file when it is a picture the document can hold. A
+// relative path not found from the working directory is looked up in
+// `md_folder`, the Markdown file's folder (empty for standard input).
+std::optional<std::string> read_picture(const std::u32string& path, const std::filesystem::path& md_folder);
 
 // Stores the warning once on the line whose text holds `source`, or on the
 // first line when none does.

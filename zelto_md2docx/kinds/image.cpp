@@ -13,16 +13,17 @@ void ParagraphImage::write_paragraph(ooxml::Document& document, ParagraphContext
     pass_font_revisers(context);
     static const common::Regex image(U"!\\s*\\[([^\\[\\]]*)\\]\\s*\\(([^()]*)\\)");
     for (const auto& match : image.find_all(text_to_write))
-        write_image(document, context.form, {match.str(), match.str(1), match.str(2)});
+        write_image(document, context, {match.str(), match.str(1), match.str(2)});
 }
 
-void ParagraphImage::write_image(ooxml::Document& document, const Form& form, const Image& image)
+void ParagraphImage::write_image(ooxml::Document& document, const ParagraphContext& context, const Image& image)
 {
+    const Form& form = context.form;
     const CaptionedPath path = split_caption(image.path);
     const RequestedSize size = requested_size(image.alt);
     const PaperSize paper = form.paper();
 
-    if (auto data = read_picture(path.path)) {
+    if (auto data = read_picture(path.path, context.md_folder)) {
         ooxml::Picture picture;
         picture.data = std::move(*data);
         picture.name = picture_name(path.path);

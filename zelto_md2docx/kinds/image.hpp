@@ -18,7 +18,7 @@ private:
         std::u32string alt;
         std::u32string path;
     };
-    void write_image(ooxml::Document& document, const Form& form, const Image& image);
+    void write_image(ooxml::Document& document, const ParagraphContext& context, const Image& image);
 };
 
 } // namespace zelto::md2docx

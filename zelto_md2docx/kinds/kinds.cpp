@@ -87,6 +87,7 @@ void ParagraphHeading::edit_data(ParagraphContext& context)
         body->append_warning_message(U"※ 警告: " + kind_name(kind_) + U"の本文の最初に空白があります");
     if (title.empty() && body == md_lines.end())
         return; // counted, but nothing to write
+    title_only_ = body == md_lines.end();
     heading->text = head_line(heads, title);
 }
 

@@ -16,9 +16,13 @@ protected:
                                            MdLine& line) const = 0;
     // Joins the head strings and the title as the first line of the heading.
     virtual std::u32string head_line(std::u32string_view heads, std::u32string_view title) const;
+    // A heading with no text of its own below its title would otherwise be
+    // left alone at the foot of a page.
+    bool keeps_with_next() const override { return title_only_; }
 
 private:
     HeadingKind kind_;
+    bool title_only_ = false;
 };
 
 class ParagraphChapter : public ParagraphHeading {

@@ -24,23 +24,29 @@ bool takes_page_break(ParagraphKind kind)
 void attach_page_breaks(std::vector<std::unique_ptr<Paragraph>>& paragraphs)
 {
     for (size_t i = 1; i < paragraphs.size(); ++i)
-        if (auto* pagebreak = dynamic_cast<ParagraphPagebreak*>(paragraphs[i].get()))
+        if (auto* pagebreak = dynamic_cast<ParagraphPagebreak*>(paragraphs[i].get())) {
             pagebreak->is_attached = takes_page_break(paragraphs[i - 1]->paragraph_class);
+            pagebreak->follows_column_marker = paragraphs[i - 1]->paragraph_class == ParagraphKind::multicolumns;
+        }
 }
 
 void ParagraphPagebreak::write_paragraph(ooxml::Document& document, ParagraphContext& context)
 {
     pass_font_revisers(context);
-    ooxml::Paragraph* last = is_attached ? document.body().last_paragraph() : nullptr;
-    if (!last)
-        last = &document.body().add_paragraph();
-    last->add_break(ooxml::BreakType::page);
-
     std::u32string_view text = examined_text();
-    if (text != U"<Pgbr>" && text != U"<Pgbr/>")
-        return;
+    const bool restarts_numbers = text == U"<Pgbr>" || text == U"<Pgbr/>";
+    // The section a column marker has just opened starts the new page itself:
+    // a break and one more section would leave a blank page between them.
+    if (!(restarts_numbers && follows_column_marker)) {
+        ooxml::Paragraph* last = is_attached ? document.body().last_paragraph() : nullptr;
+        if (!last)
+            last = &document.body().add_paragraph();
+        last->add_break(ooxml::BreakType::page);
+        if (!restarts_numbers)
+            return;
+        document.body().add_paragraph().end_section(document.section());
+    }
     // The header and footer go on; only the page numbers restart.
-    document.body().add_paragraph().end_section(document.section());
     ooxml::SectionProperties& open = document.section();
     open.type = ooxml::SectionType::next_page;
     open.page_number_start = 1;

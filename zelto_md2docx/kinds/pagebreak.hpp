@@ -14,10 +14,12 @@ public:
 
     // The break goes at the end of the paragraph before it.
     bool is_attached = false;
+    // The paragraph before it is a column marker, which has just opened a section.
+    bool follows_column_marker = false;
 };
 
 // Attaches each page break to the paragraph before it when that one holds
-// text of its own.
+// text of its own, and tells it whether that one is a column marker.
 void attach_page_breaks(std::vector<std::unique_ptr<Paragraph>>& paragraphs);
 
 } // namespace zelto::md2docx

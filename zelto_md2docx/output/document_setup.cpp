@@ -95,7 +95,7 @@ AlignedLine aligned_line(const std::u32string& setting)
 } // namespace
 
 ooxml::HeaderFooter& write_header_footer(ooxml::HeaderFooter& part, const Form& frm, const std::u32string& setting,
-                                         InlineMode mode)
+                                         InlineMode mode, const std::filesystem::path& md_folder)
 {
     AlignedLine line = aligned_line(setting);
     ooxml::ParagraphProperties properties;
@@ -108,7 +108,7 @@ ooxml::HeaderFooter& write_header_footer(ooxml::HeaderFooter& part, const Form& 
     // References in the page margins take no numbers from the body's footnotes.
     FootnoteNumbers footnote_numbers;
     CharsState state(frm);
-    InlineReader({frm, footnote_numbers, {&pseudo_line, 1}, {}}, paragraph, state, mode).read(line.text);
+    InlineReader({frm, footnote_numbers, {&pseudo_line, 1}, {}, md_folder}, paragraph, state, mode).read(line.text);
     return part;
 }
 

@@ -6,6 +6,7 @@
 #include "common/ooxml/document.hpp"
 #include "zelto_md2docx/inline/inline_context.hpp"
 
+#include <filesystem>
 #include <string>
 
 namespace zelto::md2docx {
@@ -21,7 +22,7 @@ void set_up_builtin_styles(ooxml::Document& ms_doc, const Form& frm);
 // One aligned line of the setting ("x", ": x :", "x :") written from a fresh
 // character state; in the footer "n", "N" and "M" become page-number fields.
 ooxml::HeaderFooter& write_header_footer(ooxml::HeaderFooter& part, const Form& frm, const std::u32string& setting,
-                                         InlineMode mode);
+                                         InlineMode mode, const std::filesystem::path& md_folder);
 
 // Line numbers every fifth line, restarting on each page.
 void set_up_line_numbers(ooxml::Document& ms_doc, const Form& frm);

@@ -2,6 +2,7 @@
 
 #include "common/regex.hpp"
 #include "common/text.hpp"
+#include "common/unicode.hpp"
 #include "zelto_md2docx/paragraphs/patterns.hpp"
 
 namespace zelto::md2docx {
@@ -45,10 +46,53 @@ bool is_table(std::u32string_view text)
     return !is_multicolumns_marker(text) && full(table, text);
 }
 
+// White space as the patterns' "\s" reads it.
+bool is_pattern_space(char32_t c)
+{
+    return common::is_white_space(c) || c == U'\u180E';
+}
+
+// Images, each "!", "[" alternative text "]", "(" path ")", with white space
+// anywhere between; read in one pass, as a line may hold thousands.
 bool is_image(std::u32string_view text)
 {
-    static const Regex image(U"(?:\\s*!\\s*\\[[^\\[\\]]*\\]\\s*\\([^()]*\\)\\s*)+");
-    return full(image, text);
+    size_t at = 0;
+    const auto skip_space = [&] {
+        while (at < text.size() && is_pattern_space(text[at]))
+            ++at;
+    };
+    const auto take = [&](char32_t sign) {
+        if (at == text.size() || text[at] != sign)
+            return false;
+        ++at;
+        return true;
+    };
+    // Up to the closing sign, with neither sign before it.
+    const auto take_enclosed = [&](char32_t open, char32_t close) {
+        const size_t end = text.find_first_of(std::u32string{open, close}, at);
+        if (end == std::u32string_view::npos || text[end] != close)
+            return false;
+        at = end + 1;
+        return true;
+    };
+    const auto take_image = [&] {
+        skip_space();
+        if (!take(U'!'))
+            return false;
+        skip_space();
+        if (!take(U'[') || !take_enclosed(U'[', U']'))
+            return false;
+        skip_space();
+        if (!take(U'(') || !take_enclosed(U'(', U')'))
+            return false;
+        skip_space();
+        return true;
+    };
+    do {
+        if (!take_image())
+            return false;
+    } while (at < text.size());
+    return true;
 }
 
 // "\[" ... "\]" with no other unescaped bracket of the pair inside.
@@ -108,8 +152,8 @@ bool is_footnotes(std::u32string_view text)
 
 bool is_multicolumns_marker(std::u32string_view text)
 {
-    static const Regex multicolumns(U"\\|(?:-*\\|)+|\\|");
-    return full(multicolumns, text);
+    return !text.empty() && text.front() == U'|' && text.back() == U'|' &&
+           text.find_first_not_of(U"|-") == std::u32string_view::npos;
 }
 
 ParagraphKind classify_paragraph(std::u32string_view text, const std::vector<std::u32string>& head_font_revisers,

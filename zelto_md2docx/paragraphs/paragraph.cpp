@@ -207,13 +207,15 @@ void Paragraph::write_paragraph(ooxml::Document& document, ParagraphContext& con
     frame.alignment = alignment;
     if (!frame.alignment && is_justified())
         frame.alignment = ooxml::Alignment::both;
+    if (keeps_with_next())
+        frame.keep_next = true;
     ooxml::Paragraph& paragraph = document.body().add_paragraph(frame);
 
     const bool title = paragraph_class == ParagraphKind::section && tail_section_depth == 1;
     if (title)
         state.font_scale = 1.4;
     ParagraphIndents indents{length_docx.first_indent, length_docx.left_indent, length_docx.right_indent};
-    InlineReader({context.form, context.footnote_numbers, md_lines, indents}, paragraph, state)
+    InlineReader({context.form, context.footnote_numbers, md_lines, indents, context.md_folder}, paragraph, state)
         .read(text_to_write_with_reviser);
     if (title)
         state.font_scale = 1.0;

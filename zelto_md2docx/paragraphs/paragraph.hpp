@@ -11,6 +11,7 @@
 #include "zelto_md2docx/paragraphs/numbering.hpp"
 #include "zelto_md2docx/paragraphs/raw_paragraph.hpp"
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,13 +27,14 @@ class Form;
 
 // What one conversion carries from paragraph to paragraph.
 struct ParagraphContext {
-    ParagraphContext(const Form& form, FootnoteNumbers& footnote_numbers)
-        : form(form), footnote_numbers(footnote_numbers), bridge_chars_state(form)
+    ParagraphContext(const Form& form, FootnoteNumbers& footnote_numbers, std::filesystem::path md_folder = {})
+        : form(form), footnote_numbers(footnote_numbers), md_folder(std::move(md_folder)), bridge_chars_state(form)
     {
     }
 
     const Form& form;
     FootnoteNumbers& footnote_numbers;
+    std::filesystem::path md_folder; // empty for standard input
     Numbering numbering;
     int paragraph_count = 0;
     int bridge_head_depth = 0;
@@ -84,6 +86,8 @@ protected:
     virtual void get_text_to_write();
     // Whether the paragraph is written justified (both edges).
     virtual bool is_justified() const { return false; }
+    // Whether the paragraph stays on one page with the next one.
+    virtual bool keeps_with_next() const { return false; }
     virtual std::u32string style_name() const { return std::u32string(dialect::BODY_STYLE); }
 
     // The paragraph's frame: spacing, indents and line spacing (warnings on the first line).

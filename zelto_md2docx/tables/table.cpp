@@ -101,12 +101,13 @@ void ParagraphTable::write_paragraph(ooxml::Document& document, ParagraphContext
     frame.word_wrap = false;
     frame.line_spacing = ooxml::LineSpacing::exactly(Length::points(spacing * size));
 
-    const InlineContext inline_context{context.form, context.footnote_numbers, md_lines, {}};
+    const InlineContext inline_context{context.form, context.footnote_numbers, md_lines, {}, context.md_folder};
     for (size_t r = 0; r < table_.rows.size(); ++r) {
         const TableRow& row = table_.rows[r];
         ooxml::RowProperties& row_properties = table.row(r).properties();
         row_properties.height = Length::points(size * (row.height == 0 ? BASIC_TABLE_CELL_HEIGHT : row.height));
         row_properties.height_rule = ooxml::HeightRule::at_least; // longer text makes the row taller
+        row_properties.cant_split = true;
         for (size_t column = 0; column < row.cells.size(); ++column) {
             ooxml::Cell& cell = table.cell(r, column);
             cell.properties().vertical_alignment = row.alignment;

@@ -60,7 +60,7 @@ void add_zelto_styles(Document& document)
 void add_text_formatting(Document& document)
 {
     BlockContainer& body = document.body();
-    Paragraph& title = body.add_paragraph({.style = U"zelto", .alignment = Alignment::center});
+    Paragraph& title = body.add_paragraph({.style = U"zelto", .keep_next = true, .alignment = Alignment::center});
     RunProperties large;
     large.size = 16.8;
     large.bold = true;
@@ -173,6 +173,7 @@ void add_table(Document& document)
                                             VerticalAlignment::bottom};
     for (std::size_t r = 0; r < 3; ++r) {
         table.row(r).properties().height = Length::points(18 * (r + 1));
+        table.row(r).properties().cant_split = true;
         if (r == 2) {
             table.row(r).properties().height_rule = HeightRule::exact;
         }
