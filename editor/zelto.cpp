@@ -73,6 +73,7 @@ Zelto::Zelto(Services services_, ArgsSettings args_) : services(std::move(servic
     make_status_bar();
     make_panes();
     make_painters();
+    make_folding_commands();
     win->show();
 
     settle_fonts();
@@ -260,6 +261,9 @@ void Zelto::set_font()
     txt->configure_tag("tab_tag", TagStyle{{}, scheme.tab, {}, {}});
     sub->configure_tag("eof_tag", TagStyle{{}, scheme.end_of_line, {}, {}});
     configure_paint_tags();
+    // The contents pane takes the new font and colours by being made anew.
+    remove_toc();
+    settle_or_remove_toc();
 }
 
 void Zelto::open_command_line_file()

@@ -2,6 +2,7 @@
 // The editor: one object per run that owns the window, its panes, the
 // document and the settings, and drives the periodic task.
 
+#include "editor/folding/toc_entries.hpp"
 #include "editor/main_window.hpp"
 #include "editor/painting/painter.hpp"
 #include "editor/painting/palette.hpp"
@@ -21,6 +22,7 @@
 #include <vector>
 
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QMenuBar;
@@ -29,6 +31,7 @@ class QTimer;
 
 namespace zelto::editor {
 
+class ContentsPane;
 struct JapanTime;
 class PanePainter;
 
@@ -109,6 +112,7 @@ public:
     QSplitter* pnd = nullptr;
     QWidget* pnd_l = nullptr;    // the contents pane's place, while shown
     QWidget* toc_cvs = nullptr;  // the contents pane, while shown
+    std::vector<folding::TocEntry> toc_lines;
     QSplitter* pnd_r = nullptr;
     QFrame* pnd1 = nullptr;
     QFrame* pnd2 = nullptr;
@@ -175,6 +179,21 @@ public:
     std::string _get_tmp_md_path() const;
     void open_dropped_file(const QStringList& paths);
 
+    // --- folding and the table of contents
+    void fold_or_unfold_section();
+    bool fold_section();
+    bool unfold_section();
+    void unfold_section_fully();
+    // Every folded section restored and blank lines tidied; with
+    // `must_warn`, lines no fold claimed are reported in an error box.
+    std::u32string get_fully_unfolded_document(std::u32string_view text, bool must_warn = true);
+    void settle_or_remove_toc();
+    void settle_toc();
+    void remove_toc();
+    void update_toc();
+    void toc_process_key(QKeyEvent* event);
+    void goto_toc_line(int line);
+
     // --- periodic task
     void run_periodically();
     void run_periodic_step();
@@ -199,6 +218,11 @@ private:
     void bind_main_pane();
     void bind_sub_pane();
     void make_painters();
+    void make_folding_commands();
+    // Replaces the main text by `text`, changing only the part that differs,
+    // as one undo step.
+    void change_main_text(const std::u32string& text);
+    ContentsPane* contents_pane() const;
     void configure_paint_tags();
     painting::PaintOptions paint_options();
 

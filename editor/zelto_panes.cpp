@@ -54,6 +54,8 @@ void Zelto::bind_main_pane()
     };
     widget->on_key_release = [this](QKeyEvent*) {
         set_position_info_on_status_bar();
+        if (features.update_toc)
+            features.update_toc();
         return false;
     };
     widget->on_mouse_press = [this](QMouseEvent* event) {
@@ -65,6 +67,8 @@ void Zelto::bind_main_pane()
         if (event->button() == Qt::LeftButton) {
             close_mouse_menu();
             set_position_info_on_status_bar();
+            if (features.update_toc)
+                features.update_toc();
         }
         return false;
     };

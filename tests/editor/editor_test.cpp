@@ -153,7 +153,8 @@ TEST(Editor, MovingBetweenPanes)
         {"txt", "→ メインウィンドウです"}, {"sub", "→ サブウィンドウです"}, {"toc", "→ 目次ウィンドウです"}};
     for (const Case& c : cases) {
         for (bool forward : {true, false}) {
-            EditorHarness harness;
+            // The contents pane of each case is a stand-in.
+            EditorHarness harness(HarnessOptions().with_configuration("is_toc_display_mode: False\n"));
             Zelto& editor = harness.editor();
             QWidget contents;
             if (c.toc_shown)
