@@ -29,6 +29,10 @@ class QMenuBar;
 class QSplitter;
 class QTimer;
 
+namespace zelto::editor::folding {
+struct SectionEdit;
+}
+
 namespace zelto::editor {
 
 class ContentsPane;
@@ -184,6 +188,9 @@ public:
     bool fold_section();
     bool unfold_section();
     void unfold_section_fully();
+    // Shows the edit's refusal, or puts its text in the main pane with the
+    // cursor kept where it was.
+    bool apply_section_edit(const folding::SectionEdit& edit);
     // Every folded section restored and blank lines tidied; with
     // `must_warn`, lines no fold claimed are reported in an error box.
     std::u32string get_fully_unfolded_document(std::u32string_view text, bool must_warn = true);

@@ -85,27 +85,21 @@ void Zelto::fold_or_unfold_section()
 
 bool Zelto::fold_section()
 {
-    Position cursor = txt->insert_position();
-    folding::SectionEdit edit = folding::fold_section(txt->text(), cursor.line);
-    if (!edit.text) {
-        services.dialogs.show_message(BoxKind::error, "エラー", edit.error);
-        return false;
-    }
-    show_explanation(FOLDING_EXPLANATION, &must_show_folding_help_message);
-    change_main_text(*edit.text);
-    txt->set_insert(txt->clamp(cursor));
-    update_toc();
-    return true;
+    return apply_section_edit(folding::fold_section(txt->text(), txt->insert_position().line));
 }
 
 bool Zelto::unfold_section()
 {
-    Position cursor = txt->insert_position();
-    folding::SectionEdit edit = folding::unfold_section(txt->text(), cursor.line);
+    return apply_section_edit(folding::unfold_section(txt->text(), txt->insert_position().line));
+}
+
+bool Zelto::apply_section_edit(const folding::SectionEdit& edit)
+{
     if (!edit.text) {
         services.dialogs.show_message(BoxKind::error, "エラー", edit.error);
         return false;
     }
+    const Position cursor = txt->insert_position();
     show_explanation(FOLDING_EXPLANATION, &must_show_folding_help_message);
     change_main_text(*edit.text);
     txt->set_insert(txt->clamp(cursor));

@@ -1,5 +1,6 @@
 #include "zelto_docx2md/xml/canonical_lines.hpp"
 
+#include "common/ooxml/xml_writer.hpp"
 #include "zelto_docx2md/xml/measure.hpp"
 #include "zelto_docx2md/xml/namespaces.hpp"
 
@@ -295,11 +296,11 @@ void Canonicaliser::emit_text(std::string_view text)
     // Neighbouring text nodes (a character section beside plain text) are
     // one stretch of text.
     if (!text.empty() && lines_.size() > 1 && lines_.back().kind == XmlLine::Kind::text) {
-        append_escaped(lines_.back().text, text, false);
+        ooxml::append_escaped(lines_.back().text, text, false);
         return;
     }
     XmlLine line;
-    append_escaped(line.text, text, false);
+    ooxml::append_escaped(line.text, text, false);
     lines_.push_back(std::move(line));
 }
 

@@ -1,5 +1,6 @@
 #include "zelto_docx2md/xml/xml_line.hpp"
 
+#include "common/ooxml/xml_writer.hpp"
 #include "common/utf.hpp"
 
 #include <charconv>
@@ -12,24 +13,6 @@ const std::string* XmlLine::attribute(std::string_view attribute_name) const
         if (attribute.name == attribute_name)
             return &attribute.value;
     return nullptr;
-}
-
-void append_escaped(std::string& out, std::string_view text, bool in_attribute)
-{
-    std::size_t plain = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char* entity = text[i] == '&'                   ? "&amp;"
-                             : text[i] == '<'                 ? "&lt;"
-                             : text[i] == '>'                 ? "&gt;"
-                             : text[i] == '"' && in_attribute ? "&quot;"
-                                                              : nullptr;
-        if (entity) {
-            out.append(text, plain, i - plain);
-            out += entity;
-            plain = i + 1;
-        }
-    }
-    out.append(text, plain);
 }
 
 namespace {
@@ -94,7 +77,7 @@ std::string tag_text(XmlLine::Kind kind, std::string_view name, const std::vecto
         out += ' ';
         out += attribute.name;
         out += "=\"";
-        append_escaped(out, attribute.value, true);
+        ooxml::append_escaped(out, attribute.value, true);
         out += '"';
     }
     out += kind == XmlLine::Kind::empty ? "/>" : kind == XmlLine::Kind::declaration ? "?>" : ">";

@@ -41,9 +41,6 @@ struct XmlLine {
 
 using XmlLines = std::vector<XmlLine>;
 
-// "&", "<" and ">" (and '"' in attribute values) in entity form, as our
-// writer writes them.
-void append_escaped(std::string& out, std::string_view text, bool in_attribute);
 // The five predefined entities and character references decoded; other
 // references stay as they are.
 std::string unescape(std::string_view text);
