@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 
 namespace {
 
@@ -74,6 +75,37 @@ TEST(OtherProducers, OurOwnExampleKeepsItsHeader)
             EXPECT_TRUE(md.has_line(line)) << zelto::common::to_utf8(line);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// The Markdown of one more trip through Word, the time stamps left out.
+std::string next_trip(const TempDir& folder, const std::string& md, const std::string& name)
+{
+    const std::string docx = folder / (name + ".docx");
+    const std::string next = folder / (name + ".md");
+    run_program(ZELTO_BINARY_DIR "/zelto_md2docx/zelto_md2docx", {md, docx}, {});
+    run_program(ZELTO_BINARY_DIR "/zelto_docx2md/zelto_docx2md", {docx, next}, {});
+    std::string kept;
+    std::istringstream lines(read_file(next));
+    for (std::string line; std::getline(lines, line);)
+        if (!line.starts_with("作成時:") && !line.starts_with("更新時:"))
+            kept += line + "\n";
+    return kept;
+}
+
+TEST(OtherProducers, OurOwnExampleSettlesAfterOneTrip)
+{
+    // Heading spaces the form already gives must not come back as revisers
+    // that grow on every trip.
+    TempDir folder;
+    next_trip(folder, ZELTO_SOURCE_DIR "/examples/contract.md", "b");
+    const std::string second = next_trip(folder, folder / "b.md", "c");
+    const std::string third = next_trip(folder, folder / "c.md", "d");
+    EXPECT_FALSE(second.empty());
+    EXPECT_EQ(second, third);
 }
 
 } // namespace

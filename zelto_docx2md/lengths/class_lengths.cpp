@@ -16,9 +16,10 @@ bool list_entry(std::u32string_view list, int depth, double& value)
 {
     std::vector<std::u32string> entries(1);
     for (const char32_t c : list) {
+        // The form writes its lists "0.0, 0.5, …": the blanks are no part of a number.
         if (c == U',')
             entries.emplace_back();
-        else
+        else if (c != U' ')
             entries.back() += c;
     }
     const auto index = static_cast<std::size_t>(depth < 1 ? 0 : depth - 1);
