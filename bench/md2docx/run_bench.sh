@@ -24,65 +24,11 @@ tool="$build/zelto_md2docx/zelto_md2docx"
 repeat=${REPEAT:-5}
 pandoc_repeat=${PANDOC_REPEAT:-3}
 
-install_missing() {
-    if ! command -v pandoc >/dev/null 2>&1 || [ ! -x /usr/bin/time ]; then
-        sudo=""
-        [ "$(id -u)" -eq 0 ] || sudo="sudo"
-        $sudo apt-get update -qq
-        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends pandoc time
-    fi
-}
-install_missing
-
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-
-median() {
-    sort -n | awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%.3f", m }'
-}
-
-# Runs the command REPS times; prints "ELAPSED CPU PEAK_KB RUNS...": the
-# median elapsed and processor (user + system) seconds, the largest peak
-# memory and the elapsed seconds of each run. The output file is removed
-# before each run, so that the converter neither keeps a backup nor refuses
-# a newer output.
-time_runs() {
-    reps=$1
-    out=$2
-    shift 2
-    : > "$work/times"
-    : > "$work/cpu"
-    peak=0
-    i=0
-    while [ "$i" -lt "$reps" ]; do
-        rm -f "$out" "$out~"
-        start=$(date +%s%N)
-        /usr/bin/time -v -o "$work/time.txt" "$@" > /dev/null 2> "$work/stderr.txt" || {
-            echo "failed: $*" >&2
-            cat "$work/stderr.txt" >&2
-            exit 1
-        }
-        end=$(date +%s%N)
-        awk -v ns=$((end - start)) 'BEGIN { printf "%.3f\n", ns / 1e9 }' >> "$work/times"
-        user=$(sed -n 's/.*User time (seconds): //p' "$work/time.txt")
-        system=$(sed -n 's/.*System time (seconds): //p' "$work/time.txt")
-        awk -v u="$user" -v s="$system" 'BEGIN { printf "%.3f\n", u + s }' >> "$work/cpu"
-        kb=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$work/time.txt")
-        [ "$kb" -gt "$peak" ] && peak=$kb
-        i=$((i + 1))
-    done
-    echo "$(median < "$work/times") $(median < "$work/cpu") $peak $(tr '\n' ' ' < "$work/times")"
-}
-
-report() { # LABEL ELAPSED CPU PEAK_KB RUNS...
-    label=$1
-    elapsed=$2
-    cpu=$3
-    peak=$4
-    shift 4
-    printf '  %-14s median %8.3f s (processor %7.3f s)   peak %5d MB   (runs: %s)\n' \
-        "$label" "$elapsed" "$cpu" $((peak / 1024)) "$*"
-}
+# shellcheck source=../timing.sh
+. "$here/../timing.sh"
+install_missing
 
 python3 "$here/generate_document.py" "$work/doc1.md" 5000
 python3 "$here/generate_document.py" "$work/doc10.md" 50000
@@ -124,11 +70,9 @@ awk -v z1="$zelto1" -v c1="$zelto1_cpu" -v p1="$pandoc1" -v pc1="$pandoc1_cpu" -
     printf "1 MB time:               %.3f s (processor %.3f s)   target <= 0.10 s: %s\n", z1, c1, (z1 <= 0.10 ? "met" : "missed")
     printf "pandoc / zelto_md2docx:  %.1f x (processor %.1f x)        target >= 10 x: %s\n", p1 / z1, pc1 / c1, (p1 / z1 >= 10 ? "met" : "missed")
     printf "1 MB peak memory:        %d MB                         target <= 50 MB: %s\n", m1 / 1024, (m1 <= 50 * 1024 ? "met" : "missed")
-    printf "10 MB / 1 MB time:       %.1f x (processor %.1f x)        target <= 11 x: %s\n", z10 / z1, c10 / c1, (z10 / z1 <= 11 ? "met" : "missed")
-    printf "10 MB peak memory:       %d MB\n", m10 / 1024
+    printf "10 MB / 1 MB time:       %.1f x (processor %.1f x)        target <= 10.5 x: %s\n", z10 / z1, c10 / c1, (z10 / z1 <= 10.5 ? "met" : "missed")
+    printf "10 MB peak memory:       %d MB                        target <= 250 MB: %s\n", m10 / 1024, (m10 <= 250 * 1024 ? "met" : "missed")
 }'
-if awk -v e="$zelto1" -v c="$zelto1_cpu" 'BEGIN { exit !(e > 1.5 * c) }'; then
-    echo "note: elapsed time well above processor time: the machine is busy, the elapsed figures are inflated"
-fi
+warn_if_busy "$zelto1" "$zelto1_cpu"
 # shellcheck disable=SC2086
 report_steal $ticks_before

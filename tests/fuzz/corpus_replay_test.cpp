@@ -45,6 +45,11 @@ TEST(FuzzCorpus, MarkdownConvertsToSoundPackages)
     replay("corpus_md2docx", zelto::fuzz::convert_markdown);
 }
 
+TEST(FuzzCorpus, WordPackagesConvertToWritableMarkdown)
+{
+    replay("corpus_docx2md", zelto::fuzz::read_word_package);
+}
+
 TEST(FuzzCorpus, ComparisonsRunEveryReportAndDifference)
 {
     replay("corpus_mddiff", zelto::fuzz::compare_markdown);

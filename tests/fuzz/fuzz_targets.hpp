@@ -22,4 +22,9 @@ void convert_markdown(std::string_view bytes);
 // file, compared with every report and every difference applied.
 void compare_markdown(std::string_view bytes);
 
+// The bytes as a Word package (or, when they are no ZIP archive, as its XML
+// parts separated by NULs: document, styles, numbering, footnotes, comments
+// and a picture) converted to Markdown; the text must be writable.
+void read_word_package(std::string_view bytes);
+
 } // namespace zelto::fuzz

@@ -4,15 +4,15 @@
 # seed corpus. Run by hand; the normal test suite only replays the seeds.
 # The log (fuzz-0.log) and any input that fails (crash-*, leak-*, timeout-*,
 # oom-*) go to BUILD_DIR/fuzzing_<tool>: fix the fault and add the input to
-# tests/fuzz/corpus_<tool>. The two fuzzers may run at the same time.
+# tests/fuzz/corpus_<tool>. The fuzzers may run at the same time.
 #
-# usage: tests/fuzz/run_fuzzers.sh md2docx|mddiff [SECONDS] [BUILD_DIR]
+# usage: tests/fuzz/run_fuzzers.sh md2docx|docx2md|mddiff [SECONDS] [BUILD_DIR]
 #   SECONDS    how long to run (default 1800)
 #   BUILD_DIR  default: build-fuzz
 # Further libFuzzer options may be given in FUZZ_OPTIONS.
 set -eu
 
-tool=${1:?usage: run_fuzzers.sh md2docx|mddiff [SECONDS] [BUILD_DIR]}
+tool=${1:?usage: run_fuzzers.sh md2docx|docx2md|mddiff [SECONDS] [BUILD_DIR]}
 seconds=${2:-1800}
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -34,10 +34,18 @@ corpus="$build/corpus_$tool"
 mkdir -p "$corpus"
 cp -n "$here/corpus_$tool"/* "$corpus"/
 
+# Word packages are XML parts of some kilobytes; Markdown seeds are short.
+dict="$here/markdown.dict"
+max_len=4096
+if [ "$tool" = docx2md ]; then
+    dict="$here/wordml.dict"
+    max_len=16384
+fi
+
 mkdir -p "$build/fuzzing_$tool"
 cd "$build/fuzzing_$tool"
 # One job on one worker: the machine is shared. Inputs that make the
 # converter read for seconds count as hangs.
 # shellcheck disable=SC2086
 exec "$build/tests/fuzz_$tool" -jobs=1 -workers=1 -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -max_len=4096 -print_final_stats=1 -dict="$here/markdown.dict" ${FUZZ_OPTIONS:-} "$corpus"
+    -max_len="$max_len" -print_final_stats=1 -dict="$dict" ${FUZZ_OPTIONS:-} "$corpus"
