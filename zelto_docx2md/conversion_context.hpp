@@ -4,6 +4,7 @@
 // a fresh context, so conversions in one process share nothing.
 
 #include "zelto_docx2md/form/form.hpp"
+#include "zelto_docx2md/images/image_map.hpp"
 #include "zelto_docx2md/wrapping/bracket_depths.hpp"
 #include "zelto_docx2md/numbering/auto_numbering_styles.hpp"
 #include "zelto_docx2md/paragraphs/heading_counters.hpp"
@@ -21,6 +22,8 @@ struct ConversionContext {
     std::map<std::string, std::string, std::less<>> relationships;
     // Where the pictures go; empty when they are not saved (standard output).
     std::string media_dir;
+    // The pictures met so far, saved into the media folder at the end.
+    ImageMap images;
     // Bracket depths run on from paragraph to paragraph.
     BracketDepths bracket_depths;
     // Heading numbers of Word's lists, with their running counts.

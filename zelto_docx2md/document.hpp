@@ -19,13 +19,16 @@ public:
     // then the paragraphs they make.
     void read_body(const XmlLines& document, ConversionContext& ctx);
 
-    // The paragraphs' contributions, each followed by an empty line.
+    // The paragraphs' contributions, each followed by an empty line, with
+    // each column marker where its section begins.
     std::u32string get_document() const;
 
 private:
     static std::vector<RawParagraph> get_raw_paragraphs(const XmlLines& document, ConversionContext& ctx);
     static std::vector<Paragraph> get_paragraphs(const std::vector<RawParagraph>& raw_paragraphs,
                                                  ConversionContext& ctx);
+    // The passes that settle each paragraph by its neighbours, in order.
+    void modify_paragraphs(ConversionContext& ctx);
 
     std::vector<Paragraph> paragraphs_;
 };

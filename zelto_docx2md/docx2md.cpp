@@ -36,6 +36,7 @@ int Docx2Md::save(const std::string& md_file)
     if (const int status = make_md(md_file))
         return status;
     io.write_md_file(get_md_text());
+    io.save_images(get_images());
     return 0;
 }
 

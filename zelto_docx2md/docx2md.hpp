@@ -34,6 +34,8 @@ public:
     // failed output check, in which case nothing was written. Throws
     // ConversionError when writing fails.
     int save(const std::string& md_file);
+    // The pictures read, in the order met, with their file names.
+    const ImageMap& get_images() const { return ctx.images; }
 
     // get_document_title(), set_document_title(value) and so on for the
     // form's items. Setters override what the document gave, for the

@@ -2,6 +2,7 @@
 
 #include "common/conversion_error.hpp"
 #include "common/file_checks.hpp"
+#include "zelto_docx2md/images/image_saving.hpp"
 #include "zelto_docx2md/output/md_file.hpp"
 
 namespace zelto::docx2md {
@@ -61,6 +62,12 @@ std::string IO::get_media_dir() const
 void IO::write_md_file(std::u32string_view text) const
 {
     MdFile(md_file).write_file(text);
+}
+
+void IO::save_images(const ImageMap& images) const
+{
+    if (docx)
+        docx2md::save_images(images, get_media_dir(), docx->package());
 }
 
 } // namespace zelto::docx2md

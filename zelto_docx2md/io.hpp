@@ -2,6 +2,7 @@
 // The files of one conversion: the package read, the Markdown file written
 // and the folder its pictures go to.
 
+#include "zelto_docx2md/images/image_map.hpp"
 #include "zelto_docx2md/input/docx_file.hpp"
 
 #include <optional>
@@ -26,6 +27,8 @@ public:
     std::string get_media_dir() const;
 
     void write_md_file(std::u32string_view text) const;
+    // Into the media folder, from the package; failures are warnings.
+    void save_images(const ImageMap& images) const;
 
     std::string inputed_docx_file;
     std::string docx_file;

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Headings, testing::ValuesIn(std::vector<HeadingC
     {"full_width_item_hangs_its_parenthesis", {indented("（１）本文", -1, 2)}, "<<=-1.0\n#### 本文\n"},
     {"katakana", {indented("ア　本文", -1, 3)}, "##### 本文\n"},
     {"compound", {indented("1(1)ア　本文", -3, 3)}, "### #### ##### 本文\n"},
-    {"decimal_is_no_heading", {paragraph("１．５　本文")}, "１．５　本文\n"},
+    {"decimal_is_no_heading", {paragraph("１．５　本文")}, ": １．５　本文\n"},
     {"escaped_number", {indented("1. 甲", -1, 1)}, "### 甲\n"},
     {"chapter", {indented("第1章　総則", -1, 2)}, "$$ 総則\n"},
     {"chapter_after_gap", {indented("第1章　総則", -1, 2), indented("第3節　細則", -1, 3)}, "$$ 総則\n\n$$$=3\n$$$ 細則\n"},
@@ -83,15 +83,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, Headings, testing::ValuesIn(std::vector<HeadingC
     {"centered_title_by_size",
      {"<w:p><w:pPr><w:jc w:val=\"center\"/></w:pPr><w:r><w:rPr><w:sz w:val=\"34\"/></w:rPr><w:t>表題</w:t></w:r></w:p>",
       SIZED_BODY, SIZED_BODY},
-     "# 表題\n\n<<=+1.0\n本文\n\n<<=+1.0\n本文\n"},
+     "# 表題\n\n: 本文\n\n: 本文\n"},
     {"oversized_centered_text_is_no_title",
      {"<w:p><w:pPr><w:jc w:val=\"center\"/></w:pPr><w:r><w:rPr><w:sz w:val=\"46\"/></w:rPr><w:t>表題</w:t></w:r></w:p>",
       SIZED_BODY, SIZED_BODY},
-     "@23@\n表題\n@23@\n\n本文\n\n本文\n"},
-    {"centered_plain", {"<w:p><w:pPr><w:jc w:val=\"center\"/></w:pPr><w:r><w:t>中央</w:t></w:r></w:p>"}, "中央\n"},
-    {"word_list_number_removed", {"<w:p><w:pPr><w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"0\"/></w:numPr></w:pPr><w:r><w:t>普通</w:t></w:r></w:p>"}, "普通\n"},
+     "@23@\n: 表題 :\n@23@\n\n: 本文\n\n: 本文\n"},
+    {"centered_plain", {"<w:p><w:pPr><w:jc w:val=\"center\"/></w:pPr><w:r><w:t>中央</w:t></w:r></w:p>"}, ": 中央 :\n"},
+    {"word_list_number_removed", {"<w:p><w:pPr><w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"0\"/></w:numPr></w:pPr><w:r><w:t>普通</w:t></w:r></w:p>"}, ": 普通\n"},
     {"word_bullet_list", {"<w:p><w:pPr><w:numPr><w:ilvl w:val=\"1\"/><w:numId w:val=\"10\"/></w:numPr></w:pPr><w:r><w:t>箇条</w:t></w:r></w:p>"}, "  - 箇条\n"},
-    {"bold_paragraph", {"<w:p><w:r><w:rPr><w:b/></w:rPr><w:t>太字</w:t></w:r></w:p>"}, "**\n太字\n**\n"},
+    {"bold_paragraph", {"<w:p><w:r><w:rPr><w:b/></w:rPr><w:t>太字</w:t></w:r></w:p>"}, "**\n: 太字\n**\n"},
     {"tracked_number", {"<w:p><w:pPr><w:ind w:left=\"240\" w:hanging=\"240\"/></w:pPr><w:del><w:r><w:delText>1</w:delText></w:r></w:del><w:ins><w:r><w:t>2</w:t></w:r></w:ins><w:r><w:t>　本文</w:t></w:r></w:p>"}, "###=2\n### 本文\n"},
     {"deleted_article_keeps_its_number",
      {article("第1条　甲"), "<w:p><w:pPr><w:ind w:left=\"240\" w:hanging=\"240\"/></w:pPr><w:del><w:r><w:delText>第2条　乙"
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Headings, testing::ValuesIn(std::vector<HeadingC
      {article("第1条の1の1の1の1の1の1の1の1の1の1　甲")},
      "##-#-#-#-#-#-#-#-#-#-# 甲\n", "※ 警告: セクションの枝が上限を超えています\n\n"},
     {"length_revisers", {"<w:p><w:pPr><w:spacing w:before=\"514\" w:after=\"257\" w:line=\"514\"/><w:ind w:left=\"480\" w:right=\"240\" w:firstLine=\"240\"/></w:pPr><w:r><w:t>本文</w:t></w:r></w:p>"}, "v=+1.0 V=+0.5 <<=-1.0 <=-2.0 >=-1.0\n本文\n"},
-    {"character_spacing", {"<w:p><w:r><w:rPr><w:spacing w:val=\"120\"/></w:rPr><w:t>本文</w:t></w:r></w:p>"}, "x=+0.5\n本文\n"},
+    {"character_spacing", {"<w:p><w:r><w:rPr><w:spacing w:val=\"120\"/></w:rPr><w:t>本文</w:t></w:r></w:p>"}, "x=+0.5\n: 本文\n"},
 }), [](const testing::TestParamInfo<HeadingCase>& info) { return std::string(info.param.name); });
 
 } // namespace

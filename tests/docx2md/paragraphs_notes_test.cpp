@@ -43,7 +43,7 @@ TEST(ParagraphNotes, CommentsBeforeAndFootnotesAfter)
         "<w:footnote w:id=\"2\"><w:p><w:r><w:t>注の文</w:t></w:r></w:p></w:footnote>"
         "<w:footnote w:id=\"3\"><w:p><w:r><w:t>他の注</w:t></w:r></w:p></w:footnote>"));
     const std::string text = zelto::common::to_utf8(md.text);
-    EXPECT_NE(text.find("\n\n\"\" 確認要\n甲の文[^2]続き\n\n[^2]: 注の文\n\n乙の文\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n\n\"\" 確認要\n: 甲の文[^2]続き\n\n[^2]: 注の文\n\n: 乙の文\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("\"\" 別"), std::string::npos);
     EXPECT_EQ(text.find("他の注"), std::string::npos);
     EXPECT_EQ(md.messages, "");

@@ -4,7 +4,7 @@
 #include "../support/run_program.hpp"
 #include "converted_md.hpp"
 
-#include "common/ooxml/package_reader.hpp"
+#include "comparable_body.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,16 +14,6 @@
 namespace {
 
 const std::string MD2DOCX = ZELTO_BINARY_DIR "/zelto_md2docx/zelto_md2docx";
-
-// The body of the document part: its paragraphs with their numbers,
-// spacing and indents.
-std::string document_body(const std::string& docx)
-{
-    const std::string xml = zelto::ooxml::PackageReader::open(docx).read("word/document.xml");
-    const std::size_t begin = xml.find("<w:body>");
-    const std::size_t end = xml.find("<w:sectPr");
-    return begin == std::string::npos || end == std::string::npos ? xml : xml.substr(begin, end - begin);
-}
 
 struct RoundTripCase {
     const char* name;
@@ -43,7 +33,7 @@ TEST_P(RoundTrip, SameParagraphsAfterMarkdownAgain)
         write_file(folder / "back.md", zelto::common::to_utf8(md.text));
         ASSERT_EQ(run_program(MD2DOCX, {folder / "back.md", folder / "back.docx"}, {}).exit_status, 0);
         ASSERT_NE(md.text.find(U"文書式: " + zelto::common::to_u32(style)), std::u32string::npos);
-        EXPECT_EQ(document_body(folder / "back.docx"), document_body(folder / "in.docx"))
+        EXPECT_EQ(comparable_body(folder / "back.docx"), comparable_body(folder / "in.docx"))
             << zelto::common::to_utf8(md.text);
     }
 }

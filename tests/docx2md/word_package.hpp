@@ -13,13 +13,14 @@ struct WordPackage {
     std::string header = {}; // the content of w:hdr of the default header; none when empty
     std::string footer = {}; // the content of w:ftr of the default footer; none when empty
     Entries extra = {};      // further entries, as they are
+    std::string relationships = {}; // further relationships of the document part
 
     std::string bytes() const
     {
         const std::string w = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
                               "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
         const std::string type = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
-        std::string relationships;
+        std::string relationships = this->relationships;
         std::string references;
         Entries entries{
             {"[Content_Types].xml",

@@ -5,6 +5,7 @@
 #include "common/text.hpp"
 #include "common/utf.hpp"
 #include "zelto_docx2md/conversion_context.hpp"
+#include "zelto_docx2md/images/fixed_size.hpp"
 #include "zelto_docx2md/lengths/document_lengths.hpp"
 #include "zelto_docx2md/lengths/length_revisers.hpp"
 #include "zelto_docx2md/numbering/auto_numbering_styles.hpp"
@@ -14,6 +15,7 @@
 #include "zelto_docx2md/paragraphs/list_symbols.hpp"
 #include "zelto_docx2md/paragraphs/numbering_revisers.hpp"
 #include "zelto_docx2md/runs/font_revisers.hpp"
+#include "zelto_docx2md/tables/table_text.hpp"
 #include "zelto_docx2md/wrapping/line_truncation.hpp"
 #include "zelto_docx2md/xml/xml_helpers.hpp"
 
@@ -106,6 +108,9 @@ const common::Regex& leading_escape_and_space()
 Paragraph::Paragraph(const RawParagraph& raw, int number, ConversionContext& ctx)
     : RawParagraph(raw), paragraph_number(number)
 {
+    const dialect::PaperSize paper = ctx.frm.paper();
+    text_area = {paper.width_cm - ctx.frm.left_margin - ctx.frm.right_margin,
+                 paper.height_cm - ctx.frm.top_margin - ctx.frm.bottom_margin};
     HeadingCounters& counters = ctx.counters;
     update_section_depths(counters, !has_removed);
     if (paragraph_class == ParagraphClass::chapter)
@@ -186,6 +191,13 @@ void Paragraph::update_length_revisers()
 
 void Paragraph::set_revisers_and_md_text(std::u32string_view text, ConversionContext& ctx)
 {
+    // A table's revisers are the decorations that cover all of its cells.
+    if (paragraph_class == ParagraphClass::table) {
+        head_font_revisers = table.head_font_revisers;
+        tail_font_revisers = table.tail_font_revisers;
+        md_text = get_table_md_text(table, ctx.frm);
+        return;
+    }
     FontRevisers split = get_font_revisers_and_md_text(text);
     head_font_revisers = std::move(split.head);
     tail_font_revisers = std::move(split.tail);
@@ -210,7 +222,23 @@ void Paragraph::set_revisers_and_md_text(std::u32string_view text, ConversionCon
             else
                 revisers->push_back(U"`");
         }
-        md_text = split.md_text;
+        md_text = get_preformatted_md_text(split.md_text);
+        break;
+    case ParagraphClass::image:
+        md_text = get_image_md_text(split.md_text, alignment, text_area);
+        break;
+    case ParagraphClass::alignment:
+        md_text = get_alignment_md_text(split.md_text, alignment, alignment == U"right" ? U"" : head_space,
+                                        alignment == U"left" ? U"" : tail_space);
+        // Written inside the line, after its mark.
+        if (alignment != U"right")
+            head_space.clear();
+        break;
+    case ParagraphClass::multicolumns:
+        md_text = get_multi_columns_marker(xml_lines);
+        break;
+    case ParagraphClass::pagebreak:
+        md_text = PAGE_BREAK_TEXT;
         break;
     default:
         md_text = split.md_text;
@@ -395,17 +423,35 @@ std::u32string Paragraph::get_text_to_write() const
 {
     // A footnote number that Word shows in superscript is the reference.
     static const common::Regex superscript_footnote(U"\\^\\{([0-9]+)）\\}");
-    return superscript_footnote.replace(head_space + md_lines_text, U"[^$1]");
+    constexpr double CM_PER_CHARACTER = 0.21166666666666667;
+    const double indents = length_docx[LengthKey::first_indent] + length_docx[LengthKey::left_indent]
+                           + length_docx[LengthKey::right_indent];
+    const std::u32string fitted = replace_with_fixed_size(
+        md_lines_text, text_area.width_cm - indents * CM_PER_CHARACTER, text_area.height_cm);
+    return superscript_footnote.replace(head_space + fitted, U"[^$1]");
 }
 
 std::u32string Paragraph::get_text_to_write_with_reviser() const
+{
+    switch (paragraph_class) {
+    case ParagraphClass::remarks:
+        return get_remarks_text(md_lines_text);
+    case ParagraphClass::footnotes:
+        return get_footnotes_text(md_lines_text);
+    case ParagraphClass::horizontalline:
+        return join_horizontal_line(get_output(HORIZONTAL_LINE_TEXT), text_to_write, horizontal_line);
+    default:
+        return get_output(text_to_write);
+    }
+}
+
+std::u32string Paragraph::get_output(std::u32string_view text) const
 {
     std::vector<std::u32string> head_pairs, head_singles, tail_pairs, tail_singles;
     for (const auto& reviser : head_font_revisers)
         (common::contains(tail_font_revisers, get_partner(reviser)) ? head_pairs : head_singles).push_back(reviser);
     for (const auto& reviser : tail_font_revisers)
         (common::contains(head_font_revisers, get_partner(reviser)) ? tail_pairs : tail_singles).push_back(reviser);
-    std::u32string_view text = text_to_write;
     const bool left_sharp = text.starts_with(U"# ");
     if (left_sharp)
         text.remove_prefix(2);

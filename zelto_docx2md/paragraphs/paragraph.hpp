@@ -8,6 +8,7 @@
 #include "zelto_docx2md/lengths/class_lengths.hpp"
 #include "zelto_docx2md/lengths/lengths.hpp"
 #include "zelto_docx2md/paragraphs/heading_counters.hpp"
+#include "zelto_docx2md/paragraphs/kind_texts.hpp"
 #include "zelto_docx2md/paragraphs/raw_paragraph.hpp"
 
 #include <string>
@@ -43,6 +44,8 @@ public:
     std::u32string post_text_to_write;
     std::u32string text_to_write;
     std::u32string text_to_write_with_reviser;
+    // The page's text area, which pictures are fitted to.
+    TextArea text_area{};
 
     ParagraphDepths depths() const { return {head_section_depth, tail_section_depth, proper_depth}; }
 
@@ -65,6 +68,8 @@ public:
     std::u32string get_document() const;
 
 private:
+    // The text with the paragraph's revisers, marks and notes around it.
+    std::u32string get_output(std::u32string_view text) const;
     void set_revisers_and_md_text(std::u32string_view text, ConversionContext& ctx);
     void set_chapter(std::u32string_view text, ConversionContext& ctx);
     void set_section(std::u32string_view text, ConversionContext& ctx);

@@ -80,6 +80,18 @@ bool is_blank(std::u32string_view text)
     return common::strip_white_space(get_font_revisers_and_md_text(text).md_text).empty();
 }
 
+// Pictures alone, with at most a caption on a last line of its own.
+bool is_picture_paragraph(const RawParagraph& raw)
+{
+    static const common::Regex picture(U"!\\s*\\[[^\\[\\]]*\\]\\s*\\([^()]*\\)");
+    if (raw.images.empty())
+        return false;
+    std::u32string rest = picture.replace(raw.raw_text_doi, U"");
+    if (const std::size_t last_line = rest.rfind(U'\n'); last_line != std::u32string::npos)
+        rest.resize(last_line);
+    return rest.empty();
+}
+
 bool is_empty_block(const RawParagraph& raw)
 {
     return raw.raw_class != "w:p" && raw.raw_text.empty()
@@ -94,8 +106,7 @@ ParagraphClass get_paragraph_class(const RawParagraph& raw)
     const bool configuration = is_configuration(raw);
     const bool table = is_table(raw);
     const bool horizontal_line = !raw.horizontal_line.empty();
-    // Pictures are not read yet: no block is a picture paragraph.
-    const bool picture = false;
+    const bool picture = !raw.images.empty();
     const bool formula = is_formula(text);
     if (!configuration && !table && !horizontal_line && is_empty_block(raw))
         return ParagraphClass::empty;
@@ -114,6 +125,8 @@ ParagraphClass get_paragraph_class(const RawParagraph& raw)
         return ParagraphClass::list;
     if (!configuration && table)
         return ParagraphClass::table;
+    if (!table && !configuration && is_picture_paragraph(raw))
+        return ParagraphClass::image;
     if (formula)
         return ParagraphClass::math;
     if (!table && !picture && !configuration && !raw.alignment.empty())

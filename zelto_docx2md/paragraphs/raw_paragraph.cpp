@@ -3,6 +3,7 @@
 #include "common/regex.hpp"
 #include "common/utf.hpp"
 #include "zelto_docx2md/conversion_context.hpp"
+#include "zelto_docx2md/images/picture_reader.hpp"
 #include "zelto_docx2md/math/math_reader.hpp"
 #include "zelto_docx2md/paragraphs/heading_patterns.hpp"
 #include "zelto_docx2md/paragraphs/paragraph_classification.hpp"
@@ -66,8 +67,17 @@ RawParagraph get_raw_paragraph(const XmlLines& block, int number, ConversionCont
     }
 
     MathReader math(ctx.frm.font_size);
-    RunReaderTables tables{ctx.frm, &ctx.auto_numbering_styles, &ctx.footnotes, &math, nullptr};
-    RunsRead runs = get_chars_data(block, RunVariant::normal, tables);
+    PictureReader pictures(ctx, raw.images);
+    RunReaderTables tables{ctx.frm, &ctx.auto_numbering_styles, &ctx.footnotes, &math, &pictures};
+    RunsRead runs;
+    if (raw.raw_class == "w:tbl") {
+        // Cell by cell: a table's text is no one run sequence.
+        TableRead read = read_table(block, tables);
+        raw.table = std::move(read.table);
+        runs = std::move(read.runs);
+    } else {
+        runs = get_chars_data(block, RunVariant::normal, tables);
+    }
     raw.chars_data = std::move(runs.chars_data);
     raw.footnotes = std::move(runs.footnotes);
     const SplitSpace head = separate_head_space(get_raw_text(raw.chars_data, ctx.frm));

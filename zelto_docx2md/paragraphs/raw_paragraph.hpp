@@ -4,6 +4,7 @@
 
 #include "zelto_docx2md/paragraphs/paragraph_class.hpp"
 #include "zelto_docx2md/runs/chars_datum.hpp"
+#include "zelto_docx2md/tables/table.hpp"
 #include "zelto_docx2md/xml/xml_line.hpp"
 
 #include <map>
@@ -21,6 +22,8 @@ struct RawParagraph {
     std::u32string horizontal_line; // "top", "bottom", "textbox" or empty
     std::u32string attached_pagebreak; // "pgbr" or empty
     std::vector<CharsDatum> chars_data;
+    // Image target to file name, for the pictures of this block.
+    std::map<std::string, std::u32string, std::less<>> images;
     std::map<std::string, std::u32string, std::less<>> footnotes;
     std::u32string raw_text;
     std::u32string head_space;
@@ -35,6 +38,7 @@ struct RawParagraph {
     std::string style;
     std::u32string alignment; // "left", "center", "right" or empty
     ParagraphClass paragraph_class = ParagraphClass::sentence;
+    Table table; // the rows and cells of a w:tbl block
 };
 
 // Reads the block's runs through the conversion's tables (which the reading

@@ -36,16 +36,6 @@ void cancel(CharsDatum& left, CharsDatum& right)
     }
 }
 
-void cancel_across_runs(std::vector<CharsDatum>& items)
-{
-    for (size_t i = 0; i + 1 < items.size(); ++i) {
-        cancel(items[i], items[i + 1]);
-        // Decorations run on across a line break.
-        if (items[i + 1].chars == U"\n" && i + 2 < items.size())
-            cancel(items[i], items[i + 2]);
-    }
-}
-
 // Replaces until nothing changes; every round shortens or settles the text,
 // so as many rounds as characters are enough.
 std::u32string replace_until_settled(std::u32string text, const common::Regex& regex, std::u32string_view replacement)
@@ -273,6 +263,16 @@ std::u32string write_width_spaces(std::u32string text)
 }
 
 } // namespace
+
+void cancel_across_runs(std::vector<CharsDatum>& items)
+{
+    for (size_t i = 0; i + 1 < items.size(); ++i) {
+        cancel(items[i], items[i + 1]);
+        // Decorations run on across a line break.
+        if (items[i + 1].chars == U"\n" && i + 2 < items.size())
+            cancel(items[i], items[i + 2]);
+    }
+}
 
 std::u32string get_raw_text(std::vector<CharsDatum>& items, const Form& frm)
 {

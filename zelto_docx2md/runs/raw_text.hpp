@@ -13,6 +13,10 @@ namespace zelto::docx2md {
 
 class Form;
 
+// Where neighbouring items close a decoration and open it again, both sides
+// are cleared, in place.
+void cancel_across_runs(std::vector<CharsDatum>& items);
+
 // `items` are cancelled in place.
 std::u32string get_raw_text(std::vector<CharsDatum>& items, const Form& frm);
 
