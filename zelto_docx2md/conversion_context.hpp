@@ -8,6 +8,7 @@
 #include "zelto_docx2md/wrapping/bracket_depths.hpp"
 #include "zelto_docx2md/numbering/auto_numbering_styles.hpp"
 #include "zelto_docx2md/paragraphs/heading_counters.hpp"
+#include "zelto_docx2md/paragraphs/style_names.hpp"
 
 #include <chrono>
 #include <map>
@@ -31,6 +32,8 @@ struct ConversionContext {
     // Footnote id to footnote text, comment id to comment text.
     std::map<std::string, std::u32string, std::less<>> footnotes;
     std::map<std::string, std::u32string, std::less<>> remarks;
+    // Paragraph style id to style name.
+    StyleNames style_names;
     // Numbers of the headings and list items so far.
     HeadingCounters counters;
     std::chrono::system_clock::time_point start_time = std::chrono::system_clock::now();

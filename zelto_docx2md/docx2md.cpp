@@ -14,6 +14,7 @@ Docx2Md::Docx2Md(const std::string& docx_file, const dialect::FormOptions* optio
     ctx.remarks = get_comment_table(parts.comments);
     ctx.auto_numbering_styles = AutoNumberingStyles::get_auto_numbering_styles(parts.numbering);
     ctx.footnotes = get_footnote_table(parts.footnotes);
+    ctx.style_names = get_style_names(parts.styles);
 }
 
 int Docx2Md::make_md(const std::string& md_file)

@@ -3,9 +3,12 @@
 // its paragraphs with their texts, runs, numbering, spacing and indents.
 // Left out is what may differ between two equal documents: the times of
 // tracked changes, the names a picture takes from its file (the second trip
-// names them after its media folder), and the difference between justified
-// and left-aligned text with its word-wrap setting, since a sentence without
-// indent comes back as a left-aligned line.
+// names them after its media folder), and what the dialect decides from the
+// form of the text rather than from its content: justified, left-aligned or
+// default alignment with the word-wrap setting (a sentence without indent
+// comes back as a left-aligned line; a section whose mark stands alone is
+// justified) and keeping with the next paragraph (a section written on one
+// line counts as a title).
 
 #include "common/ooxml/package_reader.hpp"
 
@@ -27,10 +30,11 @@ inline std::string comparable_body(const std::string& docx_file)
             for (const char* name : {"w:date", "name", "descr", "r:embed"})
                 node.remove_attribute(name);
             if (std::string_view(node.parent().name()) == "w:pPr") {
-                if (std::string_view(node.name()) == "w:jc" && std::string_view(node.attribute("w:val").value()) == "left")
-                    node.attribute("w:val").set_value("both");
-                if (std::string_view(node.name()) == "w:wordWrap")
-                    node.set_name("w:wordWrapIgnored");
+                const std::string_view name = node.name();
+                const std::string_view value = node.attribute("w:val").value();
+                if ((name == "w:jc" && (value == "left" || value == "both")) || name == "w:wordWrap"
+                    || name == "w:keepNext")
+                    node.set_name("ignored");
             }
             return true;
         }
@@ -38,7 +42,7 @@ inline std::string comparable_body(const std::string& docx_file)
     pugi::xml_node body = xml.child("w:document").child("w:body");
     body.traverse(masker);
     while (pugi::xml_node ignored = body.find_node([](pugi::xml_node node) {
-               return std::string_view(node.name()) == "w:wordWrapIgnored";
+               return std::string_view(node.name()) == "ignored";
            }))
         ignored.parent().remove_child(ignored);
     std::ostringstream out;

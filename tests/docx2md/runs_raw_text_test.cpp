@@ -92,6 +92,12 @@ INSTANTIATE_TEST_SUITE_P(
         RawCase{"wide", run("<w:w w:val=\"120\"/>", "x"), "<<x>>"},
         RawCase{"gothic", run("<w:rFonts w:ascii=\"Times New Roman\" w:eastAsia=\"ＭＳ ゴシック\"/>", "x"), "@Times New Roman / ＭＳ ゴシック@x@Times New Roman / ＭＳ ゴシック@"},
         RawCase{"family name", run("<w:rFonts w:ascii=\"MS Gothic\" w:eastAsia=\"Yu Gothic\"/>", "x"), "@MS Gothic / 游ゴシック@x@MS Gothic / 游ゴシック@"},
+        // A half left out is the mincho pair's (LibreOffice writes such runs).
+        RawCase{"ASCII half of the mincho pair", run("<w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\"/>", "x"), "x"},
+        RawCase{"kanji half of the mincho pair", run("<w:rFonts w:eastAsia=\"ＭＳ 明朝\"/>", "x"), "x"},
+        RawCase{"other ASCII font over the mincho kanji", run("<w:rFonts w:ascii=\"Arial\"/>", "x"), "@Arial / ＭＳ 明朝@x@Arial / ＭＳ 明朝@"},
+        RawCase{"complex-script font beside an ASCII font", run("<w:rFonts w:ascii=\"Times New Roman\" w:cs=\"Times New Roman\"/>", "x"), "x"},
+        RawCase{"complex-script font alone", run("<w:rFonts w:cs=\"ＭＳ ゴシック\"/>", "x"), "@Times New Roman / ＭＳ ゴシック@x@Times New Roman / ＭＳ ゴシック@"},
         RawCase{"two bold runs", run("<w:b/>", "a") + run("<w:b/>", "b"), "**ab**"},
         RawCase{"bold across a break", run("<w:b/>", "a") + "<w:r><w:br/></w:r>" + run("<w:b/>", "b"), "**a\nb**"},
         RawCase{"neighbouring frames", run("<w:bdr/>", "a") + run("<w:bdr/>", "b"), "[|a|][|b|]"},

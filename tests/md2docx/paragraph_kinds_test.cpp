@@ -248,6 +248,16 @@ TEST(ParagraphKinds, ColumnSections)
     EXPECT_FALSE(written.document->section().columns.has_value());
 }
 
+TEST(ParagraphKinds, MarkerBeforeAnyParagraphClosesNoEmptySection)
+{
+    for (const std::u32string marker : {U"|-|", U"|--|--|"}) {
+        Converted written(marker + U"\n\n本文\n\n|-|\n\n後\n");
+        auto body = written.body();
+        ASSERT_EQ(shown(body), (Texts{U"本文", U"", U"後", U""})) << to_utf8(marker);
+        EXPECT_EQ(section_of(body[1]).columns->count, marker == U"|-|" ? 1 : 2);
+    }
+}
+
 TEST(ParagraphKinds, ColumnMarkers)
 {
     const std::pair<std::u32string, std::vector<long long>> cases[] = {

@@ -3,6 +3,7 @@
 #include "common/number_text.hpp"
 #include "common/regex.hpp"
 #include "common/text.hpp"
+#include "dialect/escapes.hpp"
 #include "zelto_docx2md/images/fixed_size.hpp"
 #include "zelto_docx2md/xml/xml_helpers.hpp"
 
@@ -121,16 +122,18 @@ std::u32string join_horizontal_line(std::u32string_view line_output, std::u32str
     return std::u32string(own_text) + U"\n\n" + std::u32string(line_output);
 }
 
+// md2docx writes remarks and footnote texts as they stand, backslashes and
+// markers included: escaped here, they would gain a backslash on every trip.
 std::u32string get_remarks_text(std::u32string_view text)
 {
     static const common::Regex mark(U"(?m)^●");
-    return mark.replace(text, U"\"\" ");
+    return mark.replace(dialect::unescape_text(text), U"\"\" ");
 }
 
 std::u32string get_footnotes_text(std::u32string_view text)
 {
     static const common::Regex number(U"^([0-9]+)）");
-    return number.replace(text, U"[^$1]: ", 1);
+    return number.replace(dialect::unescape_text(text), U"[^$1]: ", 1);
 }
 
 } // namespace zelto::docx2md

@@ -131,7 +131,7 @@ ParagraphClass get_paragraph_class(const RawParagraph& raw)
         return ParagraphClass::math;
     if (!table && !picture && !configuration && !raw.alignment.empty())
         return ParagraphClass::alignment;
-    if (!table && !configuration && raw.style == "zelto-g")
+    if (!table && !configuration && raw.style_name == "zelto-g")
         return ParagraphClass::preformatted;
     if (horizontal_line)
         return ParagraphClass::horizontalline;
@@ -139,9 +139,9 @@ ParagraphClass get_paragraph_class(const RawParagraph& raw)
         return ParagraphClass::multicolumns;
     if (is_page_break_paragraph(raw))
         return ParagraphClass::pagebreak;
-    if (raw.style == "zelto-r")
+    if (raw.style_name == "zelto-r")
         return ParagraphClass::remarks;
-    if (raw.style == "zelto-f")
+    if (raw.style_name == "zelto-f")
         return ParagraphClass::footnotes;
     if (configuration)
         return ParagraphClass::configuration;

@@ -89,6 +89,8 @@ RawParagraph get_raw_paragraph(const XmlLines& block, int number, ConversionCont
     raw.raw_text_ins = get_raw_text_ins(raw.raw_text);
     raw.raw_text_doi = has_text_besides_decorators(raw.raw_text_ins) ? raw.raw_text_ins : raw.raw_text_del;
     raw.has_removed = !raw.raw_text_del.empty() && raw.raw_text_ins.empty();
+    const auto style_name = ctx.style_names.find(raw.style);
+    raw.style_name = style_name == ctx.style_names.end() ? raw.style : style_name->second;
     raw.remarks = get_remarks(block, ctx.remarks);
     raw.paragraph_class = get_paragraph_class(raw);
     return raw;

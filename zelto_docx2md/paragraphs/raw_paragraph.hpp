@@ -35,7 +35,8 @@ struct RawParagraph {
     std::u32string raw_text_doi;
     bool has_removed = false; // the whole paragraph is a tracked deletion
     std::vector<std::u32string> remarks;
-    std::string style;
+    std::string style;      // the paragraph style's id
+    std::string style_name; // its name in the styles part, else the id
     std::u32string alignment; // "left", "center", "right" or empty
     ParagraphClass paragraph_class = ParagraphClass::sentence;
     Table table; // the rows and cells of a w:tbl block

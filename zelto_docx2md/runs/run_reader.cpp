@@ -3,6 +3,7 @@
 #include "common/number_text.hpp"
 #include "common/utf.hpp"
 #include "dialect/decoration_tables.hpp"
+#include "dialect/font_pair.hpp"
 #include "zelto_docx2md/form/form.hpp"
 #include "zelto_docx2md/numbering/auto_numbering_styles.hpp"
 
@@ -152,9 +153,19 @@ private:
 
     void read_fonts(const XmlLine& line)
     {
-        const std::u32string ascii = family_name(attribute_text(line, "w:ascii"));
-        const std::u32string kanji = family_name(
-            line.attribute("w:eastAsia") ? attribute_text(line, "w:eastAsia") : attribute_text(line, "w:cs"));
+        std::u32string ascii = family_name(attribute_text(line, "w:ascii"));
+        // The complex-script font stands for the kanji only when it is the
+        // one name given: beside an ASCII font it is no kanji font.
+        std::u32string kanji = family_name(line.attribute("w:eastAsia") ? attribute_text(line, "w:eastAsia")
+                                           : ascii.empty()              ? attribute_text(line, "w:cs")
+                                                                        : U"");
+        // A half left out is inherited, as word processors read it; taken as
+        // the whole font, LibreOffice's ASCII-only settings would put the
+        // kanji in an ASCII font once the text comes back to Word.
+        if (ascii.empty() != kanji.empty()) {
+            const dialect::FontPair mincho = dialect::font_pair(tables_.frm.mincho_font);
+            (ascii.empty() ? ascii : kanji) = family_name(ascii.empty() ? mincho.ascii : mincho.kanji);
+        }
         std::u32string font;
         if (ascii.empty() || kanji.empty() || ascii == kanji)
             font = ascii.empty() ? kanji : ascii;

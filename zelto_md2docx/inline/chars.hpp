@@ -11,11 +11,6 @@ namespace zelto::md2docx {
 class CharsState;
 class Form;
 
-// The text as the reader sees it: a lone backslash is dropped (the character
-// after it is kept as it is), "\\" gives one backslash, and an unescaped "<>"
-// disappears.
-std::u32string unescape_text(std::u32string_view text);
-
 // The container that runs in this state go into: a new tracked deletion or
 // insertion inside `container` when one is open, else `container` itself.
 ooxml::RunContainer tracked_container(ooxml::RunContainer container, const CharsState& state);

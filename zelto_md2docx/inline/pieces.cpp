@@ -1,6 +1,7 @@
 #include "zelto_md2docx/inline/pieces.hpp"
 
 #include "common/utf.hpp"
+#include "dialect/escapes.hpp"
 #include "zelto_md2docx/form/font_pair.hpp"
 #include "zelto_md2docx/form/form.hpp"
 #include "zelto_md2docx/inline/chars.hpp"
@@ -65,7 +66,7 @@ void write_ruby(ooxml::RunContainer container, const CharsState& state, const Fo
     ooxml::RunProperties ruby_properties = base_properties;
     ruby_properties.size = *base_properties.size / 2.0;
     tracked_container(container, state)
-        .add_ruby(unescape_text(base), base_properties, unescape_text(ruby), ruby_properties);
+        .add_ruby(dialect::unescape_text(base), base_properties, dialect::unescape_text(ruby), ruby_properties);
 }
 
 void write_footnote_reference(ooxml::RunContainer container, const CharsState& state, const Form& form,

@@ -84,7 +84,10 @@ void ParagraphMultiColumns::edit_data(ParagraphContext& context)
 void ParagraphMultiColumns::write_paragraph(ooxml::Document& document, ParagraphContext& context)
 {
     pass_font_revisers(context);
-    close_column_section(document);
+    // A marker before any paragraph closes nothing: an empty section would
+    // add an empty line at the top (and the reader puts "|-|" there).
+    if (!document.body().blocks().empty())
+        close_column_section(document);
     // A lone "|" names no columns: the section goes on in one.
     std::vector<int> proportions = proportions_.empty() ? std::vector<int>{1} : proportions_;
     auto layout = column_layout(proportions, document.section());
