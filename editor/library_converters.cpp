@@ -1,17 +1,24 @@
 #include "editor/library_converters.hpp"
 
-#include "common/messages.hpp"
 #include "common/conversion_error.hpp"
+#include "common/messages.hpp"
+#include "zelto_docx2md/docx2md.hpp"
 #include "zelto_md2docx/md2docx.hpp"
 
 namespace zelto::editor {
 
-ConversionResult LibraryConverters::markdown_to_word(const std::string& md_path, const std::string& docx_path)
+namespace {
+
+// Each converter object is made here and dropped at the end, so that no
+// state of one conversion reaches the next; the capture takes everything it
+// prints, including the message of a failure that ends it early.
+template <typename Converter>
+ConversionResult convert(const std::string& input, const std::string& output)
 {
     common::MessageCapture messages;
     try {
-        md2docx::Md2Docx converter(md_path);
-        bool written = converter.save(docx_path) == 0;
+        Converter converter(input);
+        bool written = converter.save(output) == 0;
         return {written, messages.text()};
     } catch (const common::ConversionError&) {
         return {false, messages.text()}; // the message is already in the stream
@@ -21,9 +28,16 @@ ConversionResult LibraryConverters::markdown_to_word(const std::string& md_path,
     }
 }
 
-ConversionResult LibraryConverters::word_to_markdown(const std::string&, const std::string&)
+} // namespace
+
+ConversionResult LibraryConverters::markdown_to_word(const std::string& md_path, const std::string& docx_path)
 {
-    return {false, "※ エラー: 変換機能が組み込まれていません\n\n"};
+    return convert<md2docx::Md2Docx>(md_path, docx_path);
+}
+
+ConversionResult LibraryConverters::word_to_markdown(const std::string& docx_path, const std::string& md_path)
+{
+    return convert<docx2md::Docx2Md>(docx_path, md_path);
 }
 
 } // namespace zelto::editor

@@ -8,7 +8,6 @@ namespace zelto::editor {
 class LibraryConverters : public Converters {
 public:
     ConversionResult markdown_to_word(const std::string& md_path, const std::string& docx_path) override;
-    // The Word-to-Markdown converter is not built yet: reported as unavailable.
     ConversionResult word_to_markdown(const std::string& docx_path, const std::string& md_path) override;
 };
 

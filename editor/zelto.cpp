@@ -117,22 +117,7 @@ void Zelto::_make_menu()
         *entry.menu = menu;
     }
 
-    auto pending = [](QMenu* menu, const char* label) { menu->addAction(QString::fromUtf8(label))->setEnabled(false); };
-    pending(file_menu, "ファイルを開く(&O)");
-    file_menu->addAction(QString::fromUtf8("ファイルを閉じる(&C)"), [this]() { close_file(); });
-    file_menu->addSeparator();
-    file_menu->addAction(QString::fromUtf8("ファイルを保存(&S)\tCtrl+S"), [this]() { save_file(); });
-    pending(file_menu, "Markdown形式で名前を付けて保存(&M)");
-    pending(file_menu, "MS Word形式で名前を付けて保存(&D)");
-    file_menu->addSeparator();
-    pending(file_menu, "ファイル形式を相互に直接変換");
-    file_menu->addSeparator();
-    pending(file_menu, "PDFに変換");
-    pending(file_menu, "見た目の確認・印刷(&P)\tCtrl+P");
-    file_menu->addSeparator();
-    pending(file_menu, "OneDriveフォルダにコピーをアップロード");
-    file_menu->addSeparator();
-    file_menu->addAction(QString::fromUtf8("終了(&Q)\tCtrl+Q"), [this]() { quit_zelto(); });
+    make_file_menu();
 
     settings_menu->addAction(QString::fromUtf8("設定を保存"), [this]() { save_configurations(); });
 }

@@ -172,16 +172,52 @@ public:
     void close_mouse_menu();
 
     // --- files
-    void just_open_file(const std::string& path);
+    bool open_file();
+    // False when the file was not opened (left to the auto-save question,
+    // unreadable, or refused by the converter).
+    bool just_open_file(const std::string& path);
     std::optional<std::u32string> _read_file(const std::string& path);
     std::optional<std::u32string> _read_md_file(const std::string& path);
     std::optional<std::u32string> _read_docx_file(const std::string& path);
+    std::optional<std::u32string> _read_txt_file(const std::string& path);
+    std::optional<std::u32string> _read_csv_file(const std::string& path);
+    std::optional<std::u32string> _read_xlsx_file(const std::string& path);
     // Nothing when the user cancelled.
     std::optional<bool> close_file();
     bool save_file();
-    bool _has_edited() const;
+    bool name_and_save_by_md();
+    bool name_and_save_by_docx();
+    bool _has_edited(bool must_warn = true);
+    void _stamp_config();
     std::string _get_tmp_md_path() const;
+    // Writes the text to "doc.md"; none when it could not be written.
+    std::optional<std::string> write_tmp_md(std::u32string_view text);
     void open_dropped_file(const QStringList& paths);
+    // The table of a workbook or of comma-separated values at the cursor.
+    bool insert_table_from_excel(const std::string& path);
+
+    // --- auto-save
+    std::optional<std::string> get_auto_path(const std::string& path) const;
+    bool exists_auto_file(const std::string& path);
+    void save_auto_file(const std::string& path);
+    void remove_auto_file(const std::string& path);
+    bool must_show_auto_save_error = true;
+
+    // --- conversions and the office suite
+    void convert_directly();
+    // One file dropped on the direct conversion's area.
+    void convert_dropped_file(const std::string& path);
+    void close_drop_area();
+    bool convert_to_pdf();
+    bool start_writer();
+    bool upload_to_onedrive();
+    bool set_onedrive_directory();
+    // Writes the fully unfolded text to "doc.md" and gives its path.
+    std::optional<std::string> _get_tmp_md();
+    // The Word document made from "doc.md"; none when it could not be made.
+    std::optional<std::string> _get_tmp_docx();
+    bool _execute_external_command(const std::vector<std::string>& command);
+    PaneWidget* drop_area = nullptr; // the direct conversion's text area, while shown
 
     // --- folding and the table of contents
     void fold_or_unfold_section();
@@ -226,6 +262,9 @@ private:
     void bind_sub_pane();
     void make_painters();
     void make_folding_commands();
+    void make_file_menu();
+    // Saving under a chosen name with this title, file type and extension.
+    bool name_and_save(const char* title, const FileType& type, const std::string& extension);
     // Replaces the main text by `text`, changing only the part that differs,
     // as one undo step.
     void change_main_text(const std::u32string& text);

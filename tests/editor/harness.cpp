@@ -93,7 +93,7 @@ ProgramResult FakePrograms::run(const std::string& program, const std::vector<st
     std::vector<std::string> command{program};
     command.insert(command.end(), arguments.begin(), arguments.end());
     runs.push_back(command);
-    return result;
+    return real ? real->run(program, arguments) : result;
 }
 
 bool FakePrograms::open_url(const std::string& url)
@@ -105,12 +105,18 @@ bool FakePrograms::open_url(const std::string& url)
 ConversionResult FakeConverters::markdown_to_word(const std::string& md_path, const std::string& docx_path)
 {
     to_word.push_back({md_path, docx_path});
+    if (real)
+        return real->markdown_to_word(md_path, docx_path);
+    if (result.succeeded && !docx_path.empty())
+        std::ofstream(docx_path, std::ios::binary) << word;
     return result;
 }
 
 ConversionResult FakeConverters::word_to_markdown(const std::string& docx_path, const std::string& md_path)
 {
     to_markdown.push_back({docx_path, md_path});
+    if (real)
+        return real->word_to_markdown(docx_path, md_path);
     std::ofstream(md_path, std::ios::binary) << markdown;
     return result;
 }

@@ -60,6 +60,8 @@ public:
     std::vector<std::vector<std::string>> runs;
     std::vector<std::string> opened_urls;
     ProgramResult result{true, 0, ""};
+    // When set, programs really run through it (and are still recorded).
+    Programs* real = nullptr;
 
     ProgramResult run(const std::string& program, const std::vector<std::string>& arguments) override;
     bool open_url(const std::string& url) override;
@@ -73,9 +75,13 @@ public:
     };
     std::vector<Call> to_word;
     std::vector<Call> to_markdown;
-    // What a conversion to Markdown writes, and what every conversion reports.
+    // What a conversion to Markdown writes, what a successful conversion to
+    // Word writes, and what every conversion reports.
     std::string markdown;
+    std::string word = "PK";
     ConversionResult result{true, ""};
+    // When set, conversions really run through it (and are still recorded).
+    Converters* real = nullptr;
 
     ConversionResult markdown_to_word(const std::string& md_path, const std::string& docx_path) override;
     ConversionResult word_to_markdown(const std::string& docx_path, const std::string& md_path) override;
