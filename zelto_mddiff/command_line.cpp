@@ -6,6 +6,7 @@
 #include "common/options.hpp"
 
 #include <new>
+#include <utility>
 
 namespace zelto::mddiff {
 
@@ -26,9 +27,9 @@ common::ArgumentParser make_parser()
 
 int act(const common::ParsedArguments& arguments, std::ostream& out)
 {
-    const File main(arguments.value("main_md_file"));
-    const File sub(arguments.value("sub_md_file"));
-    Comparison comparison = compare_files(main, sub);
+    File main(arguments.value("main_md_file"));
+    File sub(arguments.value("sub_md_file"));
+    Comparison comparison = compare_files(std::move(main), std::move(sub));
     if (arguments.has("apply_difference")) {
         const int status = comparison.apply_difference(arguments.value("apply_difference"));
         comparison.print_current_paragraphs(out);

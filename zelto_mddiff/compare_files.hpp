@@ -10,6 +10,8 @@ namespace zelto::mddiff {
 // reset in both comparison lists, so they never make a difference nor enter
 // an ID; afterwards they are written back into the heads of the first record
 // (Comparison::set_configs), so a merged text keeps the main file's values.
-Comparison compare_files(const File& main, const File& sub);
+// The files are taken by value so that a caller done with them can move
+// them in: their paragraphs become the comparison's without a copy.
+Comparison compare_files(File main, File sub);
 
 } // namespace zelto::mddiff

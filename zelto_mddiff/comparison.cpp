@@ -41,9 +41,9 @@ std::size_t distance_of_edit(const DirectionTable& directions, std::size_t x, st
 } // namespace
 
 Comparison::Comparison(std::vector<std::u32string> main_items, std::vector<std::u32string> sub_items)
-    : main_items_(std::move(main_items)), sub_items_(std::move(sub_items))
+    : main_head_(item_at(main_items, 0)), sub_head_(item_at(sub_items, 0))
 {
-    const DirectionTable directions = get_directions(main_items_, sub_items_);
+    const DirectionTable directions = get_directions(main_items, sub_items);
     const std::string script = get_shortest_edit_script(directions, true);
     std::size_t x = 0;
     std::size_t y = 0;
@@ -52,26 +52,24 @@ Comparison::Comparison(std::vector<std::u32string> main_items, std::vector<std::
     for (char symbol : script) {
         deletions = symbol == STEP_DELETE ? deletions + 1 : 0;
         additions = symbol == STEP_ADD ? additions + 1 : 0;
-        const std::u32string_view main_text = item_at(main_items_, x);
-        const std::u32string_view sub_text = item_at(sub_items_, y);
-
-        const std::string main_utf8 = common::to_utf8(main_text);
-        const std::string sub_utf8 = common::to_utf8(sub_text);
+        const std::u32string_view main_text = item_at(main_items, x);
+        const std::u32string_view sub_text = item_at(sub_items, y);
 
         Paragraph record;
         record.ses_symbol = symbol;
-        record.diff_id = make_difference_id(x, additions, symbol, main_utf8, sub_utf8);
-        record.rev_id = make_difference_id(y, deletions, mirrored(symbol), sub_utf8, main_utf8);
+        record.diff_id = make_difference_id(x, additions, symbol, main_text, sub_text);
+        record.rev_id = make_difference_id(y, deletions, mirrored(symbol), sub_text, main_text);
         const std::size_t distance = symbol == STEP_EDIT ? distance_of_edit(directions, x, y, main_text, sub_text) : 0;
         const StepPlace place{symbol, x, y, symbol == STEP_DELETE ? deletions : additions, distance};
         record.diff_text = make_report_text(place, record.diff_id, main_text, sub_text);
+        // The texts are done with: the records take them over, not copies.
         if (symbol != STEP_ADD) {
             record.main_number = static_cast<long>(x);
-            record.main_paragraph = main_text;
+            record.main_paragraph = std::move(main_items[x]);
         }
         if (symbol != STEP_DELETE) {
             record.sub_number = static_cast<long>(y);
-            record.sub_paragraph = sub_text;
+            record.sub_paragraph = std::move(sub_items[y]);
         }
         paragraphs.push_back(std::move(record));
 
@@ -118,7 +116,20 @@ int Comparison::print_reverse_id(std::string_view id, std::ostream& out) const
     // and an addition that replace one paragraph, either order of comparing
     // lists the deletion first.
     const Paragraph& step = paragraphs[*index];
-    const Comparison reverse(sub_items_, main_items_);
+    std::vector<std::u32string> main_items;
+    std::vector<std::u32string> sub_items;
+    for (const Paragraph& record : paragraphs) {
+        if (record.main_number >= 0)
+            main_items.push_back(record.main_paragraph);
+        if (record.sub_number >= 0)
+            sub_items.push_back(record.sub_paragraph);
+    }
+    // The heads as compared, before their values were written back.
+    if (!main_items.empty())
+        main_items.front() = main_head_;
+    if (!sub_items.empty())
+        sub_items.front() = sub_head_;
+    const Comparison reverse(std::move(sub_items), std::move(main_items));
     for (const Paragraph& undoing : reverse.paragraphs) {
         if (undoing.ses_symbol == mirrored(step.ses_symbol) && undoing.main_number == step.sub_number &&
             undoing.sub_number == step.main_number) {

@@ -50,9 +50,11 @@ private:
     std::optional<std::size_t> index_of(std::string_view id) const;
     int print_reports(std::ostream& out, bool all) const;
 
-    // As compared, for the comparison in the other order.
-    std::vector<std::u32string> main_items_;
-    std::vector<std::u32string> sub_items_;
+    // The heads as compared, before set_configs wrote values back into the
+    // first record: with the texts of the other records, the items of the
+    // comparison in the other order.
+    std::u32string main_head_;
+    std::u32string sub_head_;
 };
 
 } // namespace zelto::mddiff

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 
 namespace zelto::mddiff {
 
@@ -29,13 +30,13 @@ struct ItemFacts {
     std::vector<CharacterHistogram<128>> fine_histograms;
 };
 
-std::pair<ItemFacts, ItemFacts> gather_facts(const std::vector<std::u32string>& main_texts,
-                                             const std::vector<std::u32string>& sub_texts)
+std::pair<ItemFacts, ItemFacts> gather_facts(const std::vector<std::u32string_view>& main_texts,
+                                             const std::vector<std::u32string_view>& sub_texts)
 {
     std::unordered_map<std::u32string_view, std::uint32_t> numbers;
-    auto facts_of = [&numbers](const std::vector<std::u32string>& texts) {
+    auto facts_of = [&numbers](const std::vector<std::u32string_view>& texts) {
         ItemFacts facts;
-        for (const std::u32string& text : texts) {
+        for (std::u32string_view text : texts) {
             const auto number = numbers.try_emplace(text, static_cast<std::uint32_t>(numbers.size())).first->second;
             facts.keys.push_back({text.size(), number});
             facts.coarse_histograms.emplace_back(text);
@@ -53,11 +54,11 @@ std::pair<ItemFacts, ItemFacts> gather_facts(const std::vector<std::u32string>& 
 // has come (the lowest column done) after every stretch of columns.
 class TableFiller {
 public:
-    TableFiller(const std::vector<std::u32string>& main_texts, const std::vector<std::u32string>& sub_texts,
+    TableFiller(std::vector<std::u32string_view> main_texts, std::vector<std::u32string_view> sub_texts,
                 std::vector<std::vector<std::size_t>>* all_costs)
-        : main_texts_(main_texts), sub_texts_(sub_texts), facts_(gather_facts(main_texts, sub_texts)),
-          n_(main_texts.size()), m_(sub_texts.size()), directions_(n_, m_), all_costs_(all_costs),
-          progress_(n_ + 1), rows_(3, std::vector<std::size_t>(m_ + 1))
+        : main_texts_(std::move(main_texts)), sub_texts_(std::move(sub_texts)),
+          facts_(gather_facts(main_texts_, sub_texts_)), n_(main_texts_.size()), m_(sub_texts_.size()),
+          directions_(n_, m_), all_costs_(all_costs), progress_(n_ + 1), rows_(3, std::vector<std::size_t>(m_ + 1))
     {
     }
 
@@ -233,8 +234,8 @@ private:
         return pattern->distance(sub_texts_[j], limit);
     }
 
-    const std::vector<std::u32string>& main_texts_;
-    const std::vector<std::u32string>& sub_texts_;
+    const std::vector<std::u32string_view> main_texts_;
+    const std::vector<std::u32string_view> sub_texts_;
     const std::pair<ItemFacts, ItemFacts> facts_;
     const std::size_t n_;
     const std::size_t m_;
@@ -245,6 +246,11 @@ private:
     std::atomic<bool> stopped_{false};
     std::exception_ptr failure_; // read only after both threads are done
 };
+
+std::vector<std::u32string_view> views_of(const std::vector<std::u32string>& texts)
+{
+    return {texts.begin(), texts.end()};
+}
 
 } // namespace
 
@@ -272,14 +278,19 @@ std::optional<std::size_t> DirectionTable::edit_distance(std::size_t i, std::siz
 Matrices get_matrices(const std::vector<std::u32string>& main_items, const std::vector<std::u32string>& sub_items)
 {
     std::vector<std::vector<std::size_t>> costs;
-    DirectionTable directions = TableFiller(main_items, sub_items, &costs).fill();
+    DirectionTable directions = TableFiller(views_of(main_items), views_of(sub_items), &costs).fill();
     return {std::move(directions), std::move(costs)};
 }
 
 DirectionTable get_directions(const std::vector<std::u32string>& main_items,
                               const std::vector<std::u32string>& sub_items)
 {
-    return TableFiller(main_items, sub_items, nullptr).fill();
+    return get_directions(views_of(main_items), views_of(sub_items));
+}
+
+DirectionTable get_directions(std::vector<std::u32string_view> main_items, std::vector<std::u32string_view> sub_items)
+{
+    return TableFiller(std::move(main_items), std::move(sub_items), nullptr).fill();
 }
 
 } // namespace zelto::mddiff

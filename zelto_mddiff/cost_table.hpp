@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zelto::mddiff {
@@ -58,5 +59,7 @@ Matrices get_matrices(const std::vector<std::u32string>& main_items, const std::
 // The same directions without keeping the costs, for long lists.
 DirectionTable get_directions(const std::vector<std::u32string>& main_items,
                               const std::vector<std::u32string>& sub_items);
+// The same on views, for items that are parts of longer texts.
+DirectionTable get_directions(std::vector<std::u32string_view> main_items, std::vector<std::u32string_view> sub_items);
 
 } // namespace zelto::mddiff

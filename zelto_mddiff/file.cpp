@@ -50,7 +50,10 @@ void File::set_up_from_file(const std::string& name)
     }
     // Line ends and a byte-order mark as the converters read them, so that
     // a file saved with CR LF still has empty lines between its paragraphs.
-    set_up_from_text(common::normalise_line_ends(decoded->text));
+    // Most files have neither, and are spared a copy of the whole text.
+    std::u32string& text = decoded->text;
+    const bool plain = !text.starts_with(U'\uFEFF') && text.find(U'\r') == std::u32string::npos;
+    set_up_from_text(plain ? std::move(text) : common::normalise_line_ends(text));
 }
 
 bool File::opens_comment(std::u32string_view line)
@@ -68,26 +71,33 @@ void File::set_up_from_text(std::u32string text)
 std::vector<std::u32string> File::get_raw_paragraphs(std::u32string_view text)
 {
     const std::vector<std::u32string_view> lines = lines_of(text);
+    // A paragraph is a run of whole lines: the text from its first line up to
+    // the next paragraph's, copied once.
+    std::size_t begin = 0;
+    std::size_t end = 0;
     std::size_t k = 0;
-    std::u32string head;
+    auto take_line = [&] { end += lines[k++].size(); };
     if (!lines.empty() && opens_comment(lines[0])) {
         while (k < lines.size()) {
-            head += lines[k];
-            if (closes_comment(lines[k++]))
+            const bool closes = closes_comment(lines[k]);
+            take_line();
+            if (closes)
                 break;
         }
     }
     while (k < lines.size() && is_empty_line(lines[k]))
-        head += lines[k++];
+        take_line();
 
-    std::vector<std::u32string> paragraphs{std::move(head)};
+    std::vector<std::u32string> paragraphs;
+    paragraphs.emplace_back(text.substr(begin, end - begin));
     while (k < lines.size()) {
-        std::u32string paragraph(lines[k++]);
+        begin = end;
+        take_line();
         while (k < lines.size() && !is_empty_line(lines[k]))
-            paragraph += lines[k++];
+            take_line();
         while (k < lines.size() && is_empty_line(lines[k]))
-            paragraph += lines[k++];
-        paragraphs.push_back(std::move(paragraph));
+            take_line();
+        paragraphs.emplace_back(text.substr(begin, end - begin));
     }
     return paragraphs;
 }
@@ -95,6 +105,7 @@ std::vector<std::u32string> File::get_raw_paragraphs(std::u32string_view text)
 std::vector<std::u32string> File::get_cmp_paragraphs(const std::vector<std::u32string>& raw_paragraphs)
 {
     std::vector<std::u32string> items;
+    items.reserve(raw_paragraphs.size());
     for (const std::u32string& raw : raw_paragraphs) {
         const std::size_t end = raw.find_last_not_of(U'\n');
         items.push_back(end == std::u32string::npos ? std::u32string() : raw.substr(0, end + 1));

@@ -4,10 +4,11 @@
 #include "zelto_mddiff/edit_script.hpp"
 
 #include "common/number_text.hpp"
-#include "common/text.hpp"
 #include "common/utf.hpp"
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace zelto::mddiff {
 
@@ -31,9 +32,24 @@ void append_marked(std::u32string& out, std::u32string_view marker, std::u32stri
     out += U'\n';
 }
 
+// The pieces between line feeds, as views of the text: n line feeds give
+// n + 1 lines. A paragraph may be megabytes long; its lines are not copied.
+std::vector<std::u32string_view> lines_of(std::u32string_view text)
+{
+    std::vector<std::u32string_view> lines;
+    std::size_t begin = 0;
+    for (std::size_t end; (end = text.find(U'\n', begin)) != std::u32string_view::npos; begin = end + 1)
+        lines.push_back(text.substr(begin, end - begin));
+    lines.push_back(text.substr(begin));
+    return lines;
+}
+
 void append_all_marked(std::u32string& out, std::u32string_view marker, std::u32string_view text)
 {
-    for (const std::u32string& line : common::split_lines(text))
+    const std::vector<std::u32string_view> lines = lines_of(text);
+    // Each line with its marker in front and its line feed after.
+    out.reserve(out.size() + text.size() + 4 * lines.size());
+    for (std::u32string_view line : lines)
         append_marked(out, marker, line);
 }
 
@@ -65,52 +81,48 @@ std::string match_rate_text(std::size_t distance, std::size_t total_length)
     return common::format_number(common::round_half_even(rate, 2));
 }
 
-std::u32string compare_lines(std::u32string_view main_text, std::u32string_view sub_text)
+void append_compared_lines(std::u32string& out, std::u32string_view main_text, std::u32string_view sub_text)
 {
-    std::vector<std::u32string> main_lines = common::split_lines(main_text);
-    std::vector<std::u32string> sub_lines = common::split_lines(sub_text);
+    const std::vector<std::u32string_view> main_lines = lines_of(main_text);
+    const std::vector<std::u32string_view> sub_lines = lines_of(sub_text);
+    out.reserve(out.size() + main_text.size() + sub_text.size() + 4 * (main_lines.size() + sub_lines.size()));
     // The table is square in the number of lines: a long paragraph with one
     // changed line gets a table of that line alone. Equal leading lines are
     // the table's own first steps; taking off the equal trailing ones costs
     // the same, though a tie at the edge of the rest may fall otherwise.
-    std::u32string out;
-    out.reserve(main_text.size() + sub_text.size() + 4 * (main_lines.size() + sub_lines.size()));
     const auto [main_start, sub_start] =
         std::mismatch(main_lines.begin(), main_lines.end(), sub_lines.begin(), sub_lines.end());
+    const auto [main_end, sub_end] =
+        std::mismatch(main_lines.rbegin(), std::make_reverse_iterator(main_start), sub_lines.rbegin(),
+                      std::make_reverse_iterator(sub_start));
+    const std::vector<std::u32string_view> main_rest(main_start, main_end.base());
+    const std::vector<std::u32string_view> sub_rest(sub_start, sub_end.base());
+
     for (auto line = main_lines.begin(); line != main_start; ++line)
         append_marked(out, U" | ", *line);
-    main_lines.erase(main_lines.begin(), main_start);
-    sub_lines.erase(sub_lines.begin(), sub_start);
-    const auto [main_end, sub_end] =
-        std::mismatch(main_lines.rbegin(), main_lines.rend(), sub_lines.rbegin(), sub_lines.rend());
-    const std::vector<std::u32string> trailing(main_end.base(), main_lines.end());
-    main_lines.erase(main_end.base(), main_lines.end());
-    sub_lines.erase(sub_end.base(), sub_lines.end());
-
-    const std::string script = get_shortest_edit_script(get_directions(main_lines, sub_lines), false);
+    const std::string script = get_shortest_edit_script(get_directions(main_rest, sub_rest), false);
     std::size_t x = 0;
     std::size_t y = 0;
     for (char step : script) {
         switch (step) {
         case STEP_SAME:
-            append_marked(out, U" | ", main_lines[x++]);
+            append_marked(out, U" | ", main_rest[x++]);
             ++y;
             break;
         case STEP_EDIT:
-            append_marked(out, U"x| ", main_lines[x++]);
-            append_marked(out, U"o| ", sub_lines[y++]);
+            append_marked(out, U"x| ", main_rest[x++]);
+            append_marked(out, U"o| ", sub_rest[y++]);
             break;
         case STEP_DELETE:
-            append_marked(out, U"X| ", main_lines[x++]);
+            append_marked(out, U"X| ", main_rest[x++]);
             break;
         default:
-            append_marked(out, U"O| ", sub_lines[y++]);
+            append_marked(out, U"O| ", sub_rest[y++]);
             break;
         }
     }
-    for (const std::u32string& line : trailing)
-        append_marked(out, U" | ", line);
-    return out;
+    for (auto line = main_end.base(); line != main_lines.end(); ++line)
+        append_marked(out, U" | ", *line);
 }
 
 std::u32string make_report_text(const StepPlace& place, const std::string& id, std::u32string_view main_text,
@@ -129,7 +141,7 @@ std::u32string make_report_text(const StepPlace& place, const std::string& id, s
         break;
     default:
         if (!main_text.empty() && !sub_text.empty())
-            out += compare_lines(main_text, sub_text);
+            append_compared_lines(out, main_text, sub_text);
         else if (!main_text.empty())
             append_all_marked(out, U"X| ", main_text);
         else

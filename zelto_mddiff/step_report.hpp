@@ -25,7 +25,7 @@ std::u32string make_report_text(const StepPlace& place, const std::string& id, s
 // The share of equal characters in percent, to two decimals: "87.5".
 std::string match_rate_text(std::size_t distance, std::size_t total_length);
 
-// The lines of an edited paragraph, compared line by line.
-std::u32string compare_lines(std::u32string_view main_text, std::u32string_view sub_text);
+// The lines of an edited paragraph, compared line by line, appended to `out`.
+void append_compared_lines(std::u32string& out, std::u32string_view main_text, std::u32string_view sub_text);
 
 } // namespace zelto::mddiff

@@ -212,6 +212,9 @@ TEST(Comparison, ReverseIdsNameTheSameDifferenceFromTheOtherSide)
         {U"甲は乙に物件を引き渡す。\n\n丙\n", U"甲は乙に物件を直ちに引き渡す。\n\n丙\n"},
         {U"甲\n", U"<!--\nx\n-->\n\n甲\n"},
         {U"一\n\n二\n\n三\n\n四\n", U"一\n\n三\n\n四\n\n五\n"},
+        // The heads are written back with their values after comparing; the
+        // comparison in the other order sees them as compared, without.
+        {U"<!--\n版番号: 1\n-->\n\n甲\n", U"<!--\n版番号: 2\n-->\n\n甲\n\n乙\n"},
     };
     for (const auto& [first, second] : pairs) {
         const Comparison forward = compare_texts(first, second);
@@ -220,10 +223,10 @@ TEST(Comparison, ReverseIdsNameTheSameDifferenceFromTheOtherSide)
         for (std::size_t k = 0; k < forward.paragraphs.size(); ++k) {
             EXPECT_EQ(forward.paragraphs[k].rev_id, backward.paragraphs[k].diff_id) << k;
             EXPECT_EQ(forward.paragraphs[k].diff_id, backward.paragraphs[k].rev_id) << k;
+            std::ostringstream out;
+            EXPECT_EQ(forward.print_reverse_id(forward.paragraphs[k].diff_id, out), 0) << k;
+            EXPECT_EQ(out.str(), forward.paragraphs[k].rev_id + "\n") << k;
         }
-        std::ostringstream out;
-        EXPECT_EQ(forward.print_reverse_id(forward.paragraphs.back().diff_id, out), 0);
-        EXPECT_EQ(out.str(), forward.paragraphs.back().rev_id + "\n");
     }
     std::ostringstream out;
     EXPECT_EQ(compare_texts(U"甲\n", U"乙\n").print_reverse_id("unknown", out), 1);
@@ -297,6 +300,11 @@ TEST(Comparison, LongParagraphWithOneChange)
         EXPECT_NE(report.find(U"\nx| " + changed_line + U"\no| " + edited_line + U"\n"), std::u32string::npos);
         EXPECT_EQ(std::count(report.begin(), report.end(), U'\n'),
                   std::count(main_text.begin(), main_text.end(), U'\n') + 2);
+        // Digested a piece at a time, the texts give the IDs of the whole.
+        const std::u32string main_item = main_text.substr(0, main_text.size() - 1);
+        const std::u32string sub_item = sub_text.substr(0, sub_text.size() - 1);
+        EXPECT_EQ(comparison.paragraphs[1].diff_id, id(1, 0, '&', main_item, sub_item));
+        EXPECT_EQ(comparison.paragraphs[1].rev_id, id(1, 0, '&', sub_item, main_item));
     }
 }
 

@@ -23,6 +23,8 @@ struct ProgramSetting {
     std::string stdin_file = "/dev/null";
     // Largest file the process may write, in bytes; 0 for no limit.
     long file_size_limit = 0;
+    // Largest address space of the process, in bytes; 0 for no limit.
+    long address_space_limit = 0;
 };
 
 inline ProgramRun run_program(const std::string& program, const std::vector<std::string>& args,
@@ -54,6 +56,11 @@ inline ProgramRun run_program(const std::string& program, const std::vector<std:
             const rlimit limit{static_cast<rlim_t>(setting.file_size_limit),
                                static_cast<rlim_t>(setting.file_size_limit)};
             ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        if (setting.address_space_limit > 0) {
+            const rlimit limit{static_cast<rlim_t>(setting.address_space_limit),
+                               static_cast<rlim_t>(setting.address_space_limit)};
+            ::setrlimit(RLIMIT_AS, &limit);
         }
         // A program searched for in PATH (a peer such as pandoc) or given by its path.
         ::execvp(program.c_str(), argv.data());
