@@ -60,6 +60,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, PassesRoundTrip, testing::ValuesIn(std::vector<P
     {"bold_across_paragraphs", "**\n甲\n\n乙\n**\n", {U"**\n: 甲\n\n: 乙\n**\n"}, {U"甲**", U"**乙"}},
     {"two_columns", "|-|-|\n\n本文\n", {U"|-|-|\n\n: 本文\n"}},
     {"one_column_sections", "甲\n\n|-|\n\n乙\n", {U"|-|\n\n: 甲\n\n|-|\n\n: 乙\n"}},
+    // A change open at the paragraph's end keeps its opening mark on the last
+    // line; it runs on to the next paragraph, but not over a deleted one.
+    {"insertion_at_the_end", "甲->削除<-+>挿入<+\n", {U"<>+>挿入\n<+\n"}},
+    {"insertion_beside_deleted_paragraphs", "甲+>挿入<+\n\n->消す<-\n\n+>次<+\n",
+     {U"+>挿入\n<+\n", U"->\n消す\n<-\n", U"+>\n: 次\n<+\n"}},
+    {"insertion_across_paragraphs", "+>挿入\n\n続く<+\n", {U"+>\n: 挿入\n\n: 続く\n<+\n"}},
+    // A break that ends the paragraph opens no line of its own.
+    {"break_at_the_end", "一行目<br>末尾<br>\n", {U": 一行目\n: 末尾\n"}, {U": \\"}},
 }), [](const testing::TestParamInfo<PassesCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -11,9 +11,13 @@ bool starts_with_white_space(std::u32string_view text)
     return common::leading_white_space(text) > 0;
 }
 
-// Each line its own ": " line; a line break is the line end itself.
+// Each line its own ": " line; a line break is the line end itself. A break
+// that ends the paragraph opens no line: md2docx would drop the empty ": "
+// line, and the text would change on the second trip.
 std::u32string left_aligned_text(std::u32string_view md_text)
 {
+    while (md_text.ends_with(U'\n'))
+        md_text.remove_suffix(1);
     std::u32string text;
     for (std::u32string_view line : common::split_lines(md_text)) {
         if (line.ends_with(U"<br>"))

@@ -63,6 +63,24 @@ void append_to_post_text(Paragraph& paragraph, const std::u32string& revisers)
     post += (post.empty() ? U"" : U"\n") + revisers;
 }
 
+bool is_change_mark(std::u32string_view reviser)
+{
+    return reviser == U"->" || reviser == U"<-" || reviser == U"+>" || reviser == U"<+";
+}
+
+// A tracked change cannot run on over a wholly deleted paragraph between
+// the two: md2docx opens no deletion inside an open change, so the deleted
+// paragraph would come back as part of the run-on change.
+bool may_run_on(std::u32string_view reviser, const Paragraph& paragraph, const Paragraph& next)
+{
+    if (!is_change_mark(reviser))
+        return true;
+    for (const Paragraph* between = &paragraph + 1; between != &next; ++between)
+        if (between->has_removed)
+            return false;
+    return true;
+}
+
 // The closing reviser of this paragraph and the opening one of the next
 // cancel, unless either text uses the decorator inside without the pair.
 void cancel_at_boundary(Paragraph& paragraph, Paragraph& next, const Revisers& heads, const Revisers& tails,
@@ -71,7 +89,7 @@ void cancel_at_boundary(Paragraph& paragraph, Paragraph& next, const Revisers& h
     for (const std::u32string& tail : tails) {
         const std::u32string head = get_partner(tail);
         if (!common::contains(paragraph.tail_font_revisers, tail)
-            || !common::contains(next.head_font_revisers, head))
+            || !common::contains(next.head_font_revisers, head) || !may_run_on(tail, paragraph, next))
             continue;
         const bool own_pair = (common::contains(heads, head) && common::contains(tails, tail))
                               || !has_unescaped_decorator(paragraph.text_to_write, head);
@@ -138,7 +156,7 @@ void run_font_revisers_on(Paragraphs& paragraphs)
             continue;
         const Revisers tails = paragraph.tail_font_revisers;
         for (const std::u32string& tail : tails)
-            if (remove_one(next->head_font_revisers, get_partner(tail)))
+            if (may_run_on(tail, paragraph, *next) && remove_one(next->head_font_revisers, get_partner(tail)))
                 remove_one(paragraph.tail_font_revisers, tail);
     }
 }

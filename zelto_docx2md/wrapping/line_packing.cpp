@@ -125,8 +125,11 @@ public:
     {
         for (const std::u32string& phrase : phrases_)
             take_phrase(phrase);
+        // A change still open at the end runs on past the text (its close is
+        // a tail reviser or in a later paragraph): the last line opens it
+        // again and leaves it open.
         if (!line_.empty())
-            lines_.push_back(line_);
+            lines_.push_back((in_formula_ ? U"" : std::u32string(opening_change_mark())) + line_);
         separate_change_marks();
         return std::move(lines_);
     }
