@@ -55,4 +55,13 @@ TEST(FuzzCorpus, ComparisonsRunEveryReportAndDifference)
     replay("corpus_mddiff", zelto::fuzz::compare_markdown);
 }
 
+TEST(FuzzCorpus, MarkdownConversionStagesKeepTheirRules)
+{
+    replay("corpus_lines", zelto::fuzz::read_markdown_lines);
+    replay("corpus_paragraphs", zelto::fuzz::group_paragraphs);
+    replay("corpus_inline", zelto::fuzz::read_inline_text);
+    replay("corpus_tables", zelto::fuzz::read_tables);
+    replay("corpus_scripts", zelto::fuzz::run_markdown_scripts);
+}
+
 } // namespace

@@ -1,0 +1,101 @@
+#include "fuzz_targets.hpp"
+#include "stage_input.hpp"
+#include "xml_check.hpp"
+
+#include "common/messages.hpp"
+#include "common/ooxml/document.hpp"
+#include "common/ooxml/package_names.hpp"
+#include "zelto_md2docx/form/form.hpp"
+#include "zelto_md2docx/inline/chars_state.hpp"
+#include "zelto_md2docx/inline/footnote_numbers.hpp"
+#include "zelto_md2docx/inline/inline_reader.hpp"
+
+#include <pugixml.hpp>
+
+#include <cstring>
+
+namespace zelto::fuzz {
+
+namespace {
+
+// The characters the reader writes of its own: footnote reference numbers
+// and their bracket, the blanks of sized spaces and the variation selectors
+// of "葛1;".
+std::u32string generated_characters()
+{
+    std::u32string characters = U"0123456789）\u3000";
+    for (char32_t selector = 0xE0100; selector <= 0xE01EF; ++selector)
+        characters.push_back(selector);
+    return characters;
+}
+
+// A sized space writes at most 1000 characters' width in blanks of five
+// characters each, from a marker of three characters at least; a footnote
+// reference, a few digits from four.
+constexpr size_t most_characters_per_character = 100;
+// A run with all properties set is some hundreds of bytes of XML.
+constexpr size_t most_bytes_per_character = 4096;
+
+// The paragraph inside an element that declares the prefixes of a story
+// part, as the package would hold it; serialising the whole package would
+// cost most of the time of an input.
+std::string in_story(const std::string& paragraph)
+{
+    namespace uri = ooxml::namespace_uri;
+    return std::string("<story xmlns:w=\"") + uri::WORDPROCESSING + "\" xmlns:r=\"" + uri::RELATIONSHIPS +
+           "\" xmlns:m=\"" + uri::MATH + "\" xmlns:wp=\"" + uri::WORDPROCESSING_DRAWING + "\" xmlns:a=\"" +
+           uri::DRAWING + "\" xmlns:pic=\"" + uri::PICTURE + "\">" + paragraph + "</story>";
+}
+
+void written_text(pugi::xml_node node, std::u32string& text)
+{
+    for (pugi::xml_node child : node.children()) {
+        if (child.type() != pugi::node_element)
+            continue;
+        const char* name = child.name();
+        if (std::strcmp(name, "w:t") == 0 || std::strcmp(name, "w:delText") == 0 || std::strcmp(name, "m:t") == 0)
+            text += text_of(child.text().get());
+        else
+            written_text(child, text);
+    }
+}
+
+void read_in_mode(std::u32string_view text, md2docx::InlineMode mode, const std::u32string& generated)
+{
+    md2docx::Form form;
+    md2docx::FootnoteNumbers footnote_numbers;
+    bool comment_open = false;
+    std::vector<md2docx::MdLine> lines;
+    lines.emplace_back(1, std::u32string(text), comment_open);
+    md2docx::CharsState state(form);
+    ooxml::Document document;
+    ooxml::Paragraph& paragraph = document.body().add_paragraph();
+    md2docx::InlineReader({form, footnote_numbers, lines, {}}, paragraph, state, mode).read(text);
+
+    const std::string xml = in_story(paragraph.content().to_string());
+    if (const std::string fault = xml_fault(xml); !fault.empty())
+        throw Violation("the paragraph: " + fault);
+    if (xml.size() > most_bytes_per_character * (text.size() + 1))
+        throw Violation(std::to_string(text.size()) + " characters make " + std::to_string(xml.size()) +
+                        " bytes of XML");
+    pugi::xml_document parsed;
+    parsed.load_buffer(xml.data(), xml.size());
+    std::u32string written;
+    written_text(parsed, written);
+    if (written.size() > most_characters_per_character * (text.size() + 1))
+        throw Violation(std::to_string(text.size()) + " characters write " + std::to_string(written.size()));
+    expect_characters_from(written, text, generated, "the written text");
+}
+
+} // namespace
+
+void read_inline_text(std::string_view bytes)
+{
+    static const std::u32string generated = generated_characters();
+    const common::MessageCapture messages;
+    const std::u32string text = text_of(bytes);
+    read_in_mode(text, md2docx::InlineMode::normal, generated);
+    read_in_mode(text, md2docx::InlineMode::footer, generated);
+}
+
+} // namespace zelto::fuzz

@@ -1,0 +1,23 @@
+#pragma once
+// What the stage entry points make of their bytes, and the checks they share.
+
+#include "zelto_md2docx/input/md_line.hpp"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zelto::fuzz {
+
+// The bytes as UTF-8 text; each byte that begins no character becomes U+FFFD.
+std::u32string text_of(std::string_view bytes);
+
+// The text's lines as the converter numbers them after reading the file.
+std::vector<md2docx::MdLine> md_lines_of(std::u32string_view text);
+
+// Throws Violation naming `what` when `produced` holds a character that is
+// neither in `source` nor in `generated`.
+void expect_characters_from(std::u32string_view produced, std::u32string_view source,
+                            std::u32string_view generated, const std::string& what);
+
+} // namespace zelto::fuzz
