@@ -225,4 +225,21 @@ TEST(Scripts, LongExpressionsStayLinear)
     EXPECT_FALSE(doubled.warnings.empty());
 }
 
+TEST(Scripts, PrintedTextIsBoundedInAll)
+{
+    // Half a million characters printed forty times: a level prints ten
+    // million at most.
+    std::u32string input = U"{{ s = 'ab'";
+    for (int i = 0; i < 18; ++i)
+        input += U"; s = s + s";
+    input += U" }}";
+    for (int i = 0; i < 40; ++i)
+        input += U"{{ print(s) }}";
+    const Ran printed = ran(input);
+    EXPECT_LE(printed.text.size(), 10'000'000u + 40u);
+    EXPECT_TRUE(printed.text.ends_with(U"〓")) << printed.text.size();
+    ASSERT_FALSE(printed.warnings.empty());
+    EXPECT_EQ(printed.warnings.front(), U"※ 警告: 「 print(s) 」は大きすぎて計算できません");
+}
+
 } // namespace

@@ -14,6 +14,10 @@ namespace {
 
 constexpr int lowest_level = 0;
 constexpr int highest_level = 9;
+// What the scripts of one level may print in all: each value is bounded,
+// but a short script printing a long value many times, or printing scripts
+// for the next level that do the same, would otherwise exhaust memory.
+constexpr size_t max_printed_per_level = 10'000'000;
 // Inside a formula these are the formula's own braces.
 constexpr std::u32string_view plain_opener = U"{{";
 constexpr std::u32string_view plain_closer = U"}}";
@@ -33,28 +37,47 @@ public:
     {
         const std::u32string& text = line.text;
         std::u32string collected;
-        std::u32string pending;
+        // The text since the last marker is a view: most lines hold no
+        // script and are left as they are, without a copy.
+        size_t pending_begin = 0;
         for (size_t i = 0; i < text.size(); ++i) {
-            pending.push_back(text[i]);
+            std::u32string_view pending(text.data() + pending_begin, i + 1 - pending_begin);
             follow_track_change(text[i]);
             follow_formula(text, i + 1, pending);
             if (!in_script_) {
                 if (const size_t length = marker_length(text, i + 1, pending, numbered_opener_, plain_opener)) {
-                    pending.resize(pending.size() - length);
+                    pending.remove_suffix(length);
                     collected += pending;
-                    pending.clear();
+                    pending_begin = i + 1;
                     in_script_ = true;
                 }
             } else if (const size_t length = marker_length(text, i + 1, pending, numbered_closer_, plain_closer)) {
-                pending.resize(pending.size() - length);
+                pending.remove_suffix(length);
                 collected += execute(pending, line);
-                pending.clear();
+                pending_begin = i + 1;
                 in_script_ = false;
             }
         }
+        if (pending_begin == 0 && !in_script_)
+            return;
         // Each line of a long script runs as a script of its own.
-        collected += in_script_ ? execute(pending, line) : pending;
+        const std::u32string_view pending = std::u32string_view(text).substr(pending_begin);
+        if (in_script_)
+            collected += execute(pending, line);
+        else
+            collected += pending;
         line.text = std::move(collected);
+    }
+
+    // Without an opener of this level anywhere no script runs, and the pass
+    // would leave every line as it is.
+    bool finds_opener(const std::vector<MdLine>& lines) const
+    {
+        for (const auto& line : lines)
+            if (line.text.find(numbered_opener_) != std::u32string::npos ||
+                (has_plain_markers_ && line.text.find(plain_opener) != std::u32string::npos))
+                return true;
+        return false;
     }
 
 private:
@@ -108,12 +131,19 @@ private:
     // what it assigns is undone.
     std::u32string execute(std::u32string_view script, MdLine& line)
     {
-        if (track_ != TrackChange::deletion)
-            return execute_script(script, variables_, line);
-        ScriptVariables kept = variables_;
-        std::u32string printed = execute_script(script, variables_, line);
-        variables_ = std::move(kept);
-        return printed;
+        std::u32string printed;
+        if (track_ != TrackChange::deletion) {
+            printed = execute_script(script, variables_, line);
+        } else {
+            ScriptVariables kept = variables_;
+            printed = execute_script(script, variables_, line);
+            variables_ = std::move(kept);
+        }
+        printed_ += printed.size();
+        if (printed_ <= max_printed_per_level)
+            return printed;
+        line.append_warning_message(U"※ 警告: 「" + std::u32string(script) + U"」は大きすぎて計算できません");
+        return U"〓";
     }
 
     ScriptVariables& variables_;
@@ -124,6 +154,7 @@ private:
     std::u32string change_run_;
     bool in_formula_ = false;
     bool in_script_ = false;
+    size_t printed_ = 0;
 };
 
 } // namespace
@@ -133,6 +164,8 @@ void run_scripts(std::vector<MdLine>& lines)
     ScriptVariables variables = initial_script_variables();
     for (int level = lowest_level; level <= highest_level; ++level) {
         LevelPass pass(level, variables);
+        if (!pass.finds_opener(lines))
+            continue;
         for (auto& line : lines)
             pass.run(line);
     }
