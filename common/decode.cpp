@@ -31,7 +31,7 @@ std::string icu_name(std::string_view encoding)
 {
     std::string name = lower_ascii(encoding);
     static const Regex sjis(U"(shift[-_]?jis|cp932|windows-31j|ms_kanji|sjis).*");
-    if (sjis.full_match(to_u32(name)))
+    if (const std::u32string subject = to_u32(name); sjis.full_match(subject))
         return "ibm-943_P15A-2003"; // CP932 with 0x5C as backslash
     return name;
 }

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <concepts>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,6 +52,20 @@ public:
     bool contains(std::u32string_view subject) const { return search(subject).has_value(); }
     // Non-overlapping matches from left to right.
     std::vector<Match> find_all(std::u32string_view subject) const;
+    // A match refers to its subject: a text that dies with the call would
+    // leave it dangling.
+    template <class S>
+        requires std::same_as<S, std::u32string>
+    std::optional<Match> match_at(S&&, size_t = 0) const = delete;
+    template <class S>
+        requires std::same_as<S, std::u32string>
+    std::optional<Match> full_match(S&&) const = delete;
+    template <class S>
+        requires std::same_as<S, std::u32string>
+    std::optional<Match> search(S&&, size_t = 0) const = delete;
+    template <class S>
+        requires std::same_as<S, std::u32string>
+    std::vector<Match> find_all(S&&) const = delete;
     // Replaces matches (all, or the first `count`); in the replacement "$1" or
     // "${1}" stands for a group and "$$" for a dollar sign.
     std::u32string replace(std::u32string_view subject, std::u32string_view replacement,

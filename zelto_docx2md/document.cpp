@@ -78,18 +78,23 @@ void Document::read_body(const XmlLines& document, ConversionContext& ctx)
 
 std::vector<RawParagraph> Document::get_raw_paragraphs(const XmlLines& document, ConversionContext& ctx)
 {
+    const std::vector<XmlSpan> blocks = XML::get_blocks(XML::get_body("w:body", document));
     std::vector<RawParagraph> raw_paragraphs;
-    for (const XmlLines& block : XML::get_blocks(XML::get_body("w:body", document)))
+    raw_paragraphs.reserve(blocks.size());
+    for (const XmlSpan block : blocks)
         raw_paragraphs.push_back(get_raw_paragraph(block, static_cast<int>(raw_paragraphs.size()) + 1, ctx));
     return raw_paragraphs;
 }
 
-std::vector<Paragraph> Document::get_paragraphs(const std::vector<RawParagraph>& raw_paragraphs,
+std::vector<Paragraph> Document::get_paragraphs(std::vector<RawParagraph> raw_paragraphs,
                                                 ConversionContext& ctx)
 {
     std::vector<Paragraph> paragraphs;
+    paragraphs.reserve(raw_paragraphs.size());
     for (std::size_t i = 0; i < raw_paragraphs.size(); ++i) {
-        const RawParagraph& raw = raw_paragraphs[i];
+        // Taken by the paragraph it makes: a later separator test asks only
+        // the previous one's kind, which the move leaves in place.
+        RawParagraph& raw = raw_paragraphs[i];
         if (raw.paragraph_class == ParagraphClass::empty || is_table_separator(raw_paragraphs, i))
             continue;
         if (raw.paragraph_class == ParagraphClass::configuration) {
@@ -97,7 +102,7 @@ std::vector<Paragraph> Document::get_paragraphs(const std::vector<RawParagraph>&
                 mark_section_end(paragraphs.back());
             continue;
         }
-        paragraphs.emplace_back(raw, static_cast<int>(paragraphs.size()) + 1, ctx);
+        paragraphs.emplace_back(std::move(raw), static_cast<int>(paragraphs.size()) + 1, ctx);
     }
     return paragraphs;
 }

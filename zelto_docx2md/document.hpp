@@ -25,7 +25,7 @@ public:
 
 private:
     static std::vector<RawParagraph> get_raw_paragraphs(const XmlLines& document, ConversionContext& ctx);
-    static std::vector<Paragraph> get_paragraphs(const std::vector<RawParagraph>& raw_paragraphs,
+    static std::vector<Paragraph> get_paragraphs(std::vector<RawParagraph> raw_paragraphs,
                                                  ConversionContext& ctx);
     // The passes that settle each paragraph by its neighbours, in order.
     void modify_paragraphs(ConversionContext& ctx);

@@ -1,5 +1,6 @@
 // Command-line entry of zelto_docx2md: parse, convert, and choose the exit status.
 #include "common/conversion_error.hpp"
+#include "common/heap.hpp"
 #include "common/messages.hpp"
 #include "dialect/form_options.hpp"
 #include "zelto_docx2md/command_line.hpp"
@@ -10,6 +11,9 @@
 
 int main(int argc, char** argv)
 {
+    // Every part is read into lines and every block into pieces of text:
+    // many small blocks, many times over.
+    zelto::common::prepare_heap();
     using namespace zelto::docx2md;
     const zelto::common::ParseOutcome parsed = make_argument_parser().parse(argc, argv);
     if (parsed.exit_status)

@@ -86,6 +86,7 @@ TEST(Regex, LongRepetitionsMatchWhateverTheirLength)
         auto m = cells.full_match(row);
         ASSERT_TRUE(m) << rounds;
         EXPECT_EQ(m->end(1), row.size() - 1) << rounds;
-        EXPECT_FALSE(cells.full_match(row + U"x")) << rounds;
+        const std::u32string longer = row + U"x";
+        EXPECT_FALSE(cells.full_match(longer)) << rounds;
     }
 }

@@ -15,7 +15,8 @@ TEST(Pseudonym, EightLettersTheSameForTheSameName)
 {
     const zelto::common::Regex letters(U"[a-z]{8}");
     for (std::u32string name : {U"", U"=", U"-", U"taro", U"山田", U"a-very-long-host.example.jp"}) {
-        EXPECT_TRUE(letters.full_match(zelto::common::to_u32(pseudonym(name))));
+        const std::u32string made = zelto::common::to_u32(pseudonym(name));
+        EXPECT_TRUE(letters.full_match(made));
         EXPECT_EQ(pseudonym(name), pseudonym(name));
     }
     EXPECT_NE(pseudonym(U"taro"), pseudonym(U"tarp"));

@@ -130,7 +130,7 @@ void read_document_style(Form& frm, const XmlLines& document)
 {
     bool has_article = false;
     bool has_paragraph = false;
-    for (const XmlLines& block : XML::get_blocks(XML::get_body("w:body", document))) {
+    for (const XmlSpan block : XML::get_blocks(XML::get_body("w:body", document))) {
         std::string text;
         for (const XmlLine& line : block)
             if (!line.is_tag())

@@ -43,7 +43,7 @@ struct StyleBlock {
     long long auto_space_dn = -1;
     std::string before, after;
 
-    explicit StyleBlock(const XmlLines& block)
+    explicit StyleBlock(XmlSpan block)
     {
         for (const XmlLine& line_of_block : block) {
             name = XML::get_value("w:name", "w:val", name, line_of_block);
@@ -98,7 +98,7 @@ void read_style_settings(Form& frm, const XmlLines& styles)
     set_font(frm.mincho_font, default_ascii, default_kanji);
 
     std::array<double, HEADING_DEPTHS> before{}, after{};
-    for (const XmlLines& lines : XML::get_blocks(XML::get_body("w:styles", styles))) {
+    for (const XmlSpan lines : XML::get_blocks(XML::get_body("w:styles", styles))) {
         const StyleBlock style(lines);
         const std::u32string name = common::to_u32(style.name);
         if (name == dialect::BODY_STYLE) {

@@ -28,7 +28,7 @@ struct RawLengths {
 
 // A tracked change of the paragraph's properties keeps the former ones,
 // which are not the paragraph's; a horizontal line reads them all.
-RawLengths read_raw_lengths(const XmlLines& lines, bool skip_former)
+RawLengths read_raw_lengths(XmlSpan lines, bool skip_former)
 {
     RawLengths raw;
     bool in_former = false;
@@ -152,7 +152,7 @@ Lengths get_length_docx(const DocumentLengthSource& source, const Form& frm)
     return rounded(lengths);
 }
 
-double get_char_spacing(const XmlLines& lines, const Form& frm)
+double get_char_spacing(XmlSpan lines, const Form& frm)
 {
     for (const XmlLine& line : lines) {
         if (line.closes("w:rPr"))

@@ -16,7 +16,7 @@ class Form;
 struct AutoNumberingStyle;
 
 struct DocumentLengthSource {
-    const XmlLines& lines;
+    XmlSpan lines;
     ParagraphClass paragraph_class;
     // A table's line spacing is relative to its font size.
     const std::vector<std::u32string>& head_font_revisers;
@@ -29,6 +29,6 @@ struct DocumentLengthSource {
 Lengths get_length_docx(const DocumentLengthSource& source, const Form& frm);
 
 // In characters, from the first run's properties; 0 when none is set.
-double get_char_spacing(const XmlLines& lines, const Form& frm);
+double get_char_spacing(XmlSpan lines, const Form& frm);
 
 } // namespace zelto::docx2md

@@ -150,7 +150,7 @@ std::u32string matrix_cells(std::u32string_view content)
     for (size_t at = cells.find(U"&\\\\"); at != std::u32string::npos; at = cells.find(U"&\\\\", at))
         cells.erase(at, 1);
     if (cells.ends_with(U"\\\\"))
-        cells.resize(cells.size() - 2);
+        cells.erase(cells.size() - 2);
     if (cells.ends_with(U'&'))
         cells.pop_back();
     return cells;

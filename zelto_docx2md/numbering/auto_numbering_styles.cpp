@@ -143,7 +143,7 @@ std::optional<std::string> list_id_of_style(std::string_view style)
     return std::string(digit);
 }
 
-std::optional<std::string> get_style_key_from_xml_lines(const XmlLines& lines, const AutoNumberingStyles& styles)
+std::optional<std::string> get_style_key_from_xml_lines(XmlSpan lines, const AutoNumberingStyles& styles)
 {
     std::string list_id;
     std::string level = "0";

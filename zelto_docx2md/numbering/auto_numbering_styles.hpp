@@ -38,7 +38,7 @@ std::optional<std::string> list_id_of_style(std::string_view style);
 
 // The key of a paragraph block when the table holds it: the last w:numId (or
 // the digit of a "ListNumber" style) and the last w:ilvl, 0 when none.
-std::optional<std::string> get_style_key_from_xml_lines(const XmlLines& lines, const AutoNumberingStyles& styles);
+std::optional<std::string> get_style_key_from_xml_lines(XmlSpan lines, const AutoNumberingStyles& styles);
 
 // The number Word shows for the next paragraph of that level, as the level
 // text with its number written in the level's series; counts the paragraph.

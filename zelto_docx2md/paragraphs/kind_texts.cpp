@@ -85,7 +85,7 @@ std::u32string get_preformatted_md_text(std::u32string_view text)
     return U"``` " + block + U"\n```";
 }
 
-std::u32string get_multi_columns_marker(const XmlLines& lines)
+std::u32string get_multi_columns_marker(XmlSpan lines)
 {
     long long columns = 0;
     std::vector<double> widths;

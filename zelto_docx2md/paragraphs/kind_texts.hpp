@@ -34,7 +34,7 @@ std::u32string get_preformatted_md_text(std::u32string_view text);
 
 // "|-|" for one column, else a group of hyphens per column in proportion to
 // the column widths, from the block's last w:cols.
-std::u32string get_multi_columns_marker(const XmlLines& lines);
+std::u32string get_multi_columns_marker(XmlSpan lines);
 
 // The line's output with the paragraph's own text: after the line for a top
 // border, before it otherwise, an empty line between.

@@ -105,8 +105,8 @@ const common::Regex& leading_escape_and_space()
 
 } // namespace
 
-Paragraph::Paragraph(const RawParagraph& raw, int number, ConversionContext& ctx)
-    : RawParagraph(raw), paragraph_number(number)
+Paragraph::Paragraph(RawParagraph&& raw, int number, ConversionContext& ctx)
+    : RawParagraph(std::move(raw)), paragraph_number(number)
 {
     const dialect::PaperSize paper = ctx.frm.paper();
     text_area = {paper.width_cm - ctx.frm.left_margin - ctx.frm.right_margin,
@@ -371,7 +371,9 @@ void Paragraph::set_system_list(std::u32string_view text)
         } else if (line.starts("w:numId")) {
             bullet = XML::get_value("w:numId", "w:val", 0LL, line) == 10;
         } else if (line.starts("w:pStyle")) {
-            const auto match = list_style.match_at(common::to_u32(XML::get_value("w:pStyle", "w:val", std::string(), line)));
+            // The match refers to the text it was made on: keep it alive.
+            const std::u32string style_id = common::to_u32(XML::get_value("w:pStyle", "w:val", std::string(), line));
+            const auto match = list_style.match_at(style_id);
             if (match) {
                 bullet = match->str(1) == U"Bullet";
                 if (match->matched(2) && !match->str(2).empty())

@@ -21,7 +21,7 @@ struct ConversionContext;
 class Paragraph : public RawParagraph {
 public:
     // Advances the conversion's counters and depths.
-    Paragraph(const RawParagraph& raw, int number, ConversionContext& ctx);
+    Paragraph(RawParagraph&& raw, int number, ConversionContext& ctx);
 
     int paragraph_number = 0;
     int head_section_depth = 0;

@@ -45,7 +45,7 @@ bool is_digits(const std::string& value)
 bool is_system_list(const RawParagraph& raw)
 {
     static const common::Regex list_style(U"^List(?:Bullet|Number)[0-9]?$");
-    if (list_style.match_at(common::to_u32(raw.style)))
+    if (const std::u32string style = common::to_u32(raw.style); list_style.match_at(style))
         return true;
     bool numbered = false;
     std::string list_id;

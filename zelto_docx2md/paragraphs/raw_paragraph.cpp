@@ -18,7 +18,7 @@ namespace zelto::docx2md {
 
 namespace {
 
-std::u32string get_horizontal_line(const XmlLines& lines)
+std::u32string get_horizontal_line(XmlSpan lines)
 {
     for (const XmlLine& line : lines) {
         if (line.starts("w:top"))
@@ -46,7 +46,7 @@ bool has_text_besides_decorators(std::u32string_view text)
 
 } // namespace
 
-RawParagraph get_raw_paragraph(const XmlLines& block, int number, ConversionContext& ctx)
+RawParagraph get_raw_paragraph(XmlSpan block, int number, ConversionContext& ctx)
 {
     RawParagraph raw;
     raw.raw_paragraph_number = number;
@@ -78,9 +78,11 @@ RawParagraph get_raw_paragraph(const XmlLines& block, int number, ConversionCont
     } else {
         runs = get_chars_data(block, RunVariant::normal, tables);
     }
-    raw.chars_data = std::move(runs.chars_data);
     raw.footnotes = std::move(runs.footnotes);
-    const SplitSpace head = separate_head_space(get_raw_text(raw.chars_data, ctx.frm));
+    const SplitSpace head = separate_head_space(get_raw_text(runs.chars_data, ctx.frm));
+    raw.resized_at_start = !runs.chars_data.empty()
+                           && (runs.chars_data.front().fr_fd_cls.changes_size()
+                               || runs.chars_data.front().bk_fd_cls.changes_size());
     const SplitSpace tail = separate_tail_space(head.text);
     raw.head_space = head.space;
     raw.tail_space = tail.space;

@@ -17,11 +17,13 @@ struct ConversionContext;
 
 struct RawParagraph {
     int raw_paragraph_number = 0;
-    XmlLines xml_lines;
+    XmlSpan xml_lines; // in the document part's lines
     std::string raw_class; // the block's element, such as w:p; empty for text
     std::u32string horizontal_line; // "top", "bottom", "textbox" or empty
     std::u32string attached_pagebreak; // "pgbr" or empty
-    std::vector<CharsDatum> chars_data;
+    // The first piece of text opens or closes a change of size: its head
+    // space cannot become an indent.
+    bool resized_at_start = false;
     // Image target to file name, for the pictures of this block.
     std::map<std::string, std::u32string, std::less<>> images;
     std::map<std::string, std::u32string, std::less<>> footnotes;
@@ -44,6 +46,6 @@ struct RawParagraph {
 
 // Reads the block's runs through the conversion's tables (which the reading
 // advances) and classifies it.
-RawParagraph get_raw_paragraph(const XmlLines& block, int number, ConversionContext& ctx);
+RawParagraph get_raw_paragraph(XmlSpan block, int number, ConversionContext& ctx);
 
 } // namespace zelto::docx2md

@@ -67,11 +67,6 @@ bool settle_one_line_indents(Paragraph& paragraph, const Form& frm)
     return false;
 }
 
-bool changes_size(const FontDecorator& decorator)
-{
-    return !decorator[FontDecorator::font_scale].empty() || !decorator[FontDecorator::font_width].empty();
-}
-
 // Blanks count half a character, ideographic spaces one, a tab reaches the
 // next multiple of four.
 double head_space_width(std::u32string_view space)
@@ -112,9 +107,7 @@ void turn_head_space_into_indent(Paragraphs& paragraphs)
     for (Paragraph& paragraph : paragraphs) {
         if (paragraph.head_space.empty())
             continue;
-        if (!paragraph.chars_data.empty()
-            && (changes_size(paragraph.chars_data.front().fr_fd_cls)
-                || changes_size(paragraph.chars_data.front().bk_fd_cls)))
+        if (paragraph.resized_at_start)
             continue;
         paragraph.length_supp[LengthKey::first_indent] += head_space_width(paragraph.head_space);
         paragraph.head_space.clear();

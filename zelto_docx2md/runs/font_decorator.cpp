@@ -125,6 +125,11 @@ std::u32string FontDecorator::get_rev_fds() const
     return text;
 }
 
+bool FontDecorator::changes_size() const
+{
+    return !fields_[font_scale].empty() || !fields_[font_width].empty();
+}
+
 bool FontDecorator::empty() const
 {
     return std::all_of(fields_.begin(), fields_.end(), [](const std::u32string& field) { return field.empty(); });

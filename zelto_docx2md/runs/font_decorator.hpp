@@ -41,6 +41,8 @@ public:
     std::u32string get_ord_fds() const;
     std::u32string get_rev_fds() const;
     bool empty() const;
+    // A scale or a width is set.
+    bool changes_size() const;
 
 private:
     std::array<std::u32string, kind_count> fields_;

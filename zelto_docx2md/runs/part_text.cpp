@@ -5,7 +5,7 @@
 
 namespace zelto::docx2md {
 
-std::u32string part_raw_text(const XmlLines& part, RunVariant variant, const Form& frm)
+std::u32string part_raw_text(XmlSpan part, RunVariant variant, const Form& frm)
 {
     // Read before the numbering and footnote tables exist.
     const RunReaderTables tables{frm};

@@ -16,6 +16,6 @@ enum class RunVariant {
 };
 
 // All paragraphs of the part joined without separator, as raw text.
-std::u32string part_raw_text(const XmlLines& part, RunVariant variant, const Form& frm);
+std::u32string part_raw_text(XmlSpan part, RunVariant variant, const Form& frm);
 
 } // namespace zelto::docx2md

@@ -181,6 +181,9 @@ std::vector<EmptyDecoration> empty_decorations()
 std::u32string drop_empty_decorations(std::u32string text)
 {
     static const std::vector<EmptyDecoration> decorations = empty_decorations();
+    // Every marker above has one of these.
+    if (text.find_first_of(U"*/^-+") == std::u32string::npos)
+        return text;
     for (size_t round = 0; round <= text.size(); ++round) {
         const std::u32string before = text;
         for (const auto& d : decorations) {
@@ -251,6 +254,9 @@ std::u32string replace_unescaped(std::u32string text, const std::u32string& from
 // The spaces md2docx writes for ideographic spaces under a width.
 std::u32string write_width_spaces(std::u32string text)
 {
+    // Every pattern below has one of these.
+    if (text.find(U"<<") == std::u32string::npos && text.find(U">>") == std::u32string::npos)
+        return text;
     for (int i = 1; i <= 5; ++i) {
         const std::u32string spaces(static_cast<size_t>(i), U'\u3000');
         const auto marker = [&](double unit) { return U"<" + one_decimal(unit * i) + U">"; };

@@ -2,7 +2,7 @@
 
 namespace zelto::docx2md {
 
-std::vector<std::u32string> get_remarks(const XmlLines& lines,
+std::vector<std::u32string> get_remarks(XmlSpan lines,
                                         const std::map<std::string, std::u32string, std::less<>>& comments)
 {
     std::vector<std::u32string> remarks;

@@ -11,7 +11,7 @@ namespace zelto::docx2md {
 
 // In the order of the references; a reference to no comment of the table
 // gives nothing.
-std::vector<std::u32string> get_remarks(const XmlLines& lines,
+std::vector<std::u32string> get_remarks(XmlSpan lines,
                                         const std::map<std::string, std::u32string, std::less<>>& comments);
 
 } // namespace zelto::docx2md

@@ -101,7 +101,7 @@ class RunReader {
 public:
     RunReader(RunVariant variant, const RunReaderTables& tables) : variant_(variant), tables_(tables) {}
 
-    RunsRead read(const XmlLines& lines)
+    RunsRead read(XmlSpan lines)
     {
         for (const auto& line : lines)
             if (!(line.kind == XmlLine::Kind::text && line.text.empty()))
@@ -433,7 +433,7 @@ private:
 
 } // namespace
 
-RunsRead get_chars_data(const XmlLines& lines, RunVariant variant, const RunReaderTables& tables)
+RunsRead get_chars_data(XmlSpan lines, RunVariant variant, const RunReaderTables& tables)
 {
     return RunReader(variant, tables).read(lines);
 }

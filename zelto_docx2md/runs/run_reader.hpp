@@ -42,6 +42,6 @@ struct RunsRead {
     std::map<std::string, std::u32string, std::less<>> footnotes;
 };
 
-RunsRead get_chars_data(const XmlLines& lines, RunVariant variant, const RunReaderTables& tables);
+RunsRead get_chars_data(XmlSpan lines, RunVariant variant, const RunReaderTables& tables);
 
 } // namespace zelto::docx2md

@@ -50,7 +50,7 @@ void move_table_decorations(std::vector<CharsDatum>& items, Table& table)
 
 } // namespace
 
-TableRead read_table(const XmlLines& block, const RunReaderTables& tables)
+TableRead read_table(XmlSpan block, const RunReaderTables& tables)
 {
     TableRead read{read_table_rows(block), {}};
     Table& table = read.table;

@@ -41,6 +41,6 @@ struct TableRead {
     RunsRead runs;
 };
 
-TableRead read_table(const XmlLines& block, const RunReaderTables& tables);
+TableRead read_table(XmlSpan block, const RunReaderTables& tables);
 
 } // namespace zelto::docx2md

@@ -131,7 +131,7 @@ private:
 
 } // namespace
 
-Table read_table_rows(const XmlLines& block)
+Table read_table_rows(XmlSpan block)
 {
     RowReader reader;
     for (const XmlLine& line : block)

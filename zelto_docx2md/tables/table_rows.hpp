@@ -6,6 +6,6 @@
 namespace zelto::docx2md {
 
 // A nested table stays inside its cell's lines, to be read as cell text.
-Table read_table_rows(const XmlLines& block);
+Table read_table_rows(XmlSpan block);
 
 } // namespace zelto::docx2md

@@ -65,8 +65,20 @@ bool has_element_child(pugi::xml_node node)
     return false;
 }
 
+// About as many lines as the part has tags and stretches of text: asked for
+// at once, the lines are not moved over and over as they grow.
+std::size_t expected_lines(std::string_view xml)
+{
+    std::size_t count = 2;
+    for (std::size_t i = 0; i < xml.size(); ++i)
+        if (xml[i] == '<' || (xml[i] == '>' && i + 1 < xml.size() && xml[i + 1] != '<' && !is_blank(xml[i + 1])))
+            ++count;
+    return count;
+}
+
 class Canonicaliser {
 public:
+    explicit Canonicaliser(std::size_t expected_lines) { lines_.reserve(expected_lines); }
     XmlLines run(const pugi::xml_document& document);
 
 private:
@@ -315,7 +327,7 @@ std::optional<XmlLines> canonical_lines(std::string_view xml)
                                  & ~(pugi::parse_eol | pugi::parse_wconv_attribute);
     if (!document.load_buffer(xml.data(), xml.size(), options, pugi::encoding_auto))
         return std::nullopt;
-    return Canonicaliser().run(document);
+    return Canonicaliser(expected_lines(xml)).run(document);
 }
 
 } // namespace zelto::docx2md

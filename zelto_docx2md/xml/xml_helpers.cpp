@@ -84,63 +84,58 @@ bool read_decimal(std::string_view text, double& value)
     return true;
 }
 
-XmlLines XML::get_body(std::string_view tag, const XmlLines& lines)
+XmlSpan XML::get_body(std::string_view tag, XmlSpan lines)
 {
-    XmlLines body;
-    bool inside = false;
-    for (const XmlLine& line : lines) {
-        if (line.opens(tag) || line.closes(tag)) {
-            if (inside)
-                break;
-            inside = true;
+    std::size_t start = lines.size();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!lines[i].opens(tag) && !lines[i].closes(tag))
             continue;
-        }
-        if (inside)
-            body.push_back(line);
+        if (start < lines.size())
+            return lines.subspan(start, i - start);
+        start = i + 1;
     }
-    return body;
+    return start < lines.size() ? lines.subspan(start) : XmlSpan();
 }
 
-std::vector<XmlLines> XML::get_blocks(const XmlLines& lines)
+std::vector<XmlSpan> XML::get_blocks(XmlSpan lines)
 {
-    std::vector<XmlLines> blocks;
-    XmlLines block;
+    std::vector<XmlSpan> blocks;
+    std::size_t start = 0;
     enum class State { between, tag, text } state = State::between;
-    std::string name;
+    std::string_view name;
+    bool stray_end = false;
     int depth = 0;
-    auto finish = [&] {
-        blocks.push_back(std::move(block));
-        block.clear();
+    auto finish = [&](std::size_t end) {
+        blocks.push_back(lines.subspan(start, end - start));
+        start = end;
         state = State::between;
     };
-    for (const XmlLine& line : lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const XmlLine& line = lines[i];
         if (state == State::text && line.is_tag())
-            finish();
+            finish(i);
         if (state == State::between) {
-            block.push_back(line);
             if (line.kind == XmlLine::Kind::empty) {
-                finish();
+                finish(i + 1);
             } else if (line.is_tag()) {
                 // A stray end tag begins a block that only the end can finish.
-                name = line.kind == XmlLine::Kind::close ? "/" + line.name : line.name;
+                name = line.name;
+                stray_end = line.kind == XmlLine::Kind::close;
                 depth = 1;
                 state = State::tag;
             } else {
                 state = State::text;
             }
-        } else if (state == State::tag) {
-            block.push_back(line);
+        } else if (state == State::tag && !stray_end) {
             if (line.opens(name)) {
                 ++depth;
             } else if (line.closes(name) && --depth == 0) {
-                finish();
+                finish(i + 1);
             }
-        } else {
-            block.push_back(line);
         }
     }
-    if (!block.empty())
-        blocks.push_back(std::move(block));
+    if (start < lines.size())
+        blocks.push_back(lines.subspan(start));
     return blocks;
 }
 

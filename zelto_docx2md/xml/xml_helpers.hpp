@@ -30,10 +30,10 @@ class XML {
 public:
     // The lines strictly between the first opening tag of that name and the
     // closing one; every opening or closing tag of the name toggles inside.
-    static XmlLines get_body(std::string_view tag, const XmlLines& lines);
+    static XmlSpan get_body(std::string_view tag, XmlSpan lines);
 
     // The top-level elements (and stretches of text) of a body, in order.
-    static std::vector<XmlLines> get_blocks(const XmlLines& lines);
+    static std::vector<XmlSpan> get_blocks(XmlSpan lines);
 
     // One attribute of an opening or empty tag with attributes, converted to
     // the type of `current`, which is returned when the line is not that

@@ -4,6 +4,7 @@
 // form whatever the producer wrote (prefixes, attribute order, quoting), so
 // that the reading can compare lines with the tags our own writer makes.
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,9 @@ struct XmlLine {
 };
 
 using XmlLines = std::vector<XmlLine>;
+// Consecutive lines of a part, such as one block of the body; the part's
+// lines must outlive it.
+using XmlSpan = std::span<const XmlLine>;
 
 // The five predefined entities and character references decoded; other
 // references stay as they are.

@@ -111,7 +111,8 @@ void Paragraph::check_format()
         if (!line.text.empty() && first_with_text) {
             first_with_text = false;
             // "## " alone: the blank belongs to the marker.
-            exempt = bare_section_marker.full_match(line.text + line.end_space) && line.end_space.size() == 1;
+            const std::u32string whole_line = line.text + line.end_space;
+            exempt = bare_section_marker.full_match(whole_line) && line.end_space.size() == 1;
         }
         if (!line.end_space.empty() && !exempt)
             line.append_warning_message(U"※ 警告: 行末に無意味な空白があります");
