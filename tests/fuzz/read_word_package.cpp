@@ -1,11 +1,10 @@
 #include "fuzz_targets.hpp"
 #include "scratch_file.hpp"
+#include "../support/zip_archive.hpp"
 
 #include "common/conversion_error.hpp"
 #include "common/messages.hpp"
 #include "zelto_docx2md/docx2md.hpp"
-
-#include <zip.h>
 
 #include <array>
 #include <filesystem>
@@ -16,30 +15,6 @@
 namespace zelto::fuzz {
 
 namespace {
-
-using Entries = std::vector<std::pair<std::string, std::string>>;
-
-std::string zip_of(const Entries& entries)
-{
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
-    zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
-    if (!archive)
-        throw std::runtime_error("cannot make a ZIP archive");
-    zip_source_keep(buffer);
-    for (const auto& [name, data] : entries)
-        zip_file_add(archive, name.c_str(), zip_source_buffer(archive, data.data(), data.size(), 0), 0);
-    zip_close(archive);
-    zip_stat_t stat;
-    zip_source_stat(buffer, &stat);
-    std::string bytes(stat.size, '\0');
-    zip_source_open(buffer);
-    zip_source_read(buffer, bytes.data(), bytes.size());
-    zip_source_close(buffer);
-    zip_source_free(buffer);
-    return bytes;
-}
 
 // Mutated archives mostly fail their checksums, so bytes that are no archive
 // are taken as the XML parts of a package made around them: the fuzzer then

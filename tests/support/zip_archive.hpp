@@ -2,13 +2,13 @@
 // ZIP archives made in memory for tests: packages of chosen entries,
 // including ones no honest producer would write.
 
-#include <gtest/gtest.h>
 #include <zip.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,7 +24,8 @@ inline std::string zip_with(const std::function<void(zip_t*)>& add)
     zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
     zip_source_keep(buffer);
     add(archive);
-    EXPECT_EQ(zip_close(archive), 0);
+    if (zip_close(archive) != 0)
+        throw std::runtime_error("cannot make a ZIP archive");
     zip_stat_t stat;
     zip_source_stat(buffer, &stat);
     std::string bytes(stat.size, '\0');
