@@ -7,6 +7,7 @@
 
 #include <map>
 #include <optional>
+#include <utility>
 
 namespace zelto::md2docx {
 
@@ -69,7 +70,7 @@ std::vector<MdLine> Document::unfold(std::vector<MdLine> lines)
         }
         auto mark = folded_heading(lines[top].text);
         taken[top] = true;
-        unfolded.push_back(lines[top]);
+        unfolded.push_back(std::move(lines[top]));
         ++top;
         if (!mark)
             continue;
@@ -96,7 +97,7 @@ std::vector<MdLine> Document::unfold(std::vector<MdLine> lines)
     for (size_t i = 0; i < n; ++i) {
         if (taken[i])
             continue;
-        unfolded.push_back(lines[i]);
+        unfolded.push_back(std::move(lines[i]));
         if (first_left_over)
             unfolded.back().append_warning_message(std::u32string(left_over_warning));
         first_left_over = false;
@@ -104,13 +105,13 @@ std::vector<MdLine> Document::unfold(std::vector<MdLine> lines)
     return unfolded;
 }
 
-std::vector<MdLine> Document::get_md_lines(std::span<const std::u32string> lines, bool& comment_open)
+std::vector<MdLine> Document::get_md_lines(std::vector<std::u32string> lines, bool& comment_open)
 {
     std::vector<MdLine> md_lines;
     md_lines.reserve(lines.size());
     int number = 0;
-    for (const auto& line : lines)
-        md_lines.emplace_back(++number, line, comment_open);
+    for (auto& line : lines)
+        md_lines.emplace_back(++number, std::move(line), comment_open);
     return md_lines;
 }
 

@@ -8,7 +8,6 @@
 #include "zelto_md2docx/paragraphs/writer.hpp"
 
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -18,7 +17,7 @@ namespace zelto::md2docx {
 class Document {
 public:
     // One line per text, numbered from 1.
-    static std::vector<MdLine> get_md_lines(std::span<const std::u32string> lines, bool& comment_open);
+    static std::vector<MdLine> get_md_lines(std::vector<std::u32string> lines, bool& comment_open);
     // The lines with folded sections put back after their headings; blocks
     // whose heading is missing stay at the end, the first of their lines warned.
     static std::vector<MdLine> unfold(std::vector<MdLine> lines);

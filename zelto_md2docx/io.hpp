@@ -34,7 +34,7 @@ public:
     std::string md_file;
     std::string inputed_docx_file;
     std::string docx_file;
-    std::vector<std::u32string> formal_md_lines; // taken over by the converter once read
+    std::vector<std::u32string> formal_md_lines; // kept to make the raw paragraphs again for a later build
     std::unique_ptr<ooxml::Document> ms_doc;
 };
 

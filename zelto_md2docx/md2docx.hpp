@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zelto::md2docx {
 
@@ -45,6 +46,10 @@ public:
     const IO& files() const { return io; }
 
 private:
+    // `build_docx`, handing each paragraph to `written` once it is written.
+    const ooxml::Document& build(const WrittenParagraph& written);
+    // The raw paragraphs for the next build of the paragraph objects.
+    std::vector<RawParagraph> take_raw_paragraphs();
     Form& accessed_form() { return ctx.frm; }
     const Form& accessed_form() const { return ctx.frm; }
 
@@ -52,6 +57,7 @@ private:
     IO io;
     Document doc;
     std::unique_ptr<ParagraphContext> paragraph_ctx;
+    bool raw_paragraphs_taken = false;
 };
 
 } // namespace zelto::md2docx

@@ -27,8 +27,12 @@ std::runtime_error zip_failure(zip_error_t* error)
 }
 
 // Every entry gets the same time stamp so that equal documents are equal files.
-std::string zip_parts(const std::vector<std::pair<std::string, std::string>>& parts)
+std::string zip_parts(const std::vector<std::pair<std::string, std::vector<std::string>>>& parts)
 {
+    // The archive reads the parts when it is closed: their fragment lists
+    // must live until then.
+    std::vector<std::vector<zip_buffer_fragment_t>> fragments;
+    fragments.reserve(parts.size());
     zip_error_t error;
     zip_error_init(&error);
     std::unique_ptr<zip_source_t, ZipSourceCloser> buffer(
@@ -41,8 +45,14 @@ std::string zip_parts(const std::vector<std::pair<std::string, std::string>>& pa
         throw zip_failure(&error);
     }
     zip_source_keep(buffer.get()); // the archive releases its reference on closing
-    for (const auto& [name, data] : parts) {
-        zip_source_t* source = zip_source_buffer(archive, data.data(), data.size(), 0);
+    for (const auto& [name, pieces] : parts) {
+        std::vector<zip_buffer_fragment_t>& list = fragments.emplace_back();
+        for (const std::string& piece : pieces) {
+            if (!piece.empty()) {
+                list.push_back({reinterpret_cast<zip_uint8_t*>(const_cast<char*>(piece.data())), piece.size()});
+            }
+        }
+        zip_source_t* source = zip_source_buffer_fragment(archive, list.data(), list.size(), 0);
         zip_int64_t index =
             source ? zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
         if (index < 0) {
@@ -134,6 +144,15 @@ HeaderFooter& Document::add_footer()
 
 std::vector<std::pair<std::string, std::string>> Document::parts() const
 {
+    std::vector<std::pair<std::string, std::string>> result;
+    for (auto& [name, pieces] : part_pieces()) {
+        result.emplace_back(std::move(name), joined(pieces));
+    }
+    return result;
+}
+
+std::vector<std::pair<std::string, std::vector<std::string>>> Document::part_pieces() const
+{
     WordAttributes attributes(revision_author_, styles_);
     RelationshipOf relationship_of = [this](const HeaderFooter* part) {
         auto found = header_footer_ids_.find(part);
@@ -149,38 +168,39 @@ std::vector<std::pair<std::string, std::string>> Document::parts() const
     types.overrides[part_name::CORE_PROPERTIES] = content_type::CORE_PROPERTIES;
     types.overrides[part_name::APP_PROPERTIES] = content_type::EXTENDED_PROPERTIES;
 
-    std::vector<std::pair<std::string, std::string>> word;
-    word.emplace_back(part_name::DOCUMENT, main_->xml(attributes, relationship_of));
+    using Pieces = std::vector<std::string>;
+    std::vector<std::pair<std::string, Pieces>> word;
+    word.emplace_back(part_name::DOCUMENT, main_->xml_pieces(attributes, relationship_of));
     word.emplace_back(relationships_part_name(part_name::DOCUMENT),
-                      relationships_xml(main_->relationships()));
-    word.emplace_back(part_name::STYLES, styles_xml(styles_));
-    word.emplace_back(part_name::SETTINGS, base_settings_xml());
+                      Pieces{relationships_xml(main_->relationships())});
+    word.emplace_back(part_name::STYLES, Pieces{styles_xml(styles_)});
+    word.emplace_back(part_name::SETTINGS, Pieces{base_settings_xml()});
     for (const auto* group : {&headers_, &footers_}) {
         for (const auto& part : *group) {
             types.overrides[part->name()] =
                 part->kind() == Part::Kind::header ? content_type::HEADER : content_type::FOOTER;
-            word.emplace_back(part->name(), part->xml(attributes, relationship_of));
+            word.emplace_back(part->name(), part->xml_pieces(attributes, relationship_of));
             if (!part->relationships().empty()) {
                 word.emplace_back(relationships_part_name(part->name()),
-                                  relationships_xml(part->relationships()));
+                                  Pieces{relationships_xml(part->relationships())});
             }
         }
     }
     for (const PackageMedia::Item& media : media_.items()) {
         types.defaults[media.part.substr(media.part.rfind('.') + 1)] = media.content_type;
-        word.emplace_back(media.part, media.data);
+        word.emplace_back(media.part, Pieces{media.data});
     }
 
-    std::vector<std::pair<std::string, std::string>> result;
-    result.emplace_back(part_name::CONTENT_TYPES, content_types_xml(types));
+    std::vector<std::pair<std::string, Pieces>> result;
+    result.emplace_back(part_name::CONTENT_TYPES, Pieces{content_types_xml(types)});
     result.emplace_back(
         part_name::PACKAGE_RELATIONSHIPS,
-        relationships_xml(
+        Pieces{relationships_xml(
             {{U"rId1", relationship_type::OFFICE_DOCUMENT, part_name::DOCUMENT},
              {U"rId2", relationship_type::CORE_PROPERTIES, part_name::CORE_PROPERTIES},
-             {U"rId3", relationship_type::EXTENDED_PROPERTIES, part_name::APP_PROPERTIES}}));
-    result.emplace_back(part_name::CORE_PROPERTIES, core_properties_xml(core_));
-    result.emplace_back(part_name::APP_PROPERTIES, app_properties_xml());
+             {U"rId3", relationship_type::EXTENDED_PROPERTIES, part_name::APP_PROPERTIES}})});
+    result.emplace_back(part_name::CORE_PROPERTIES, Pieces{core_properties_xml(core_)});
+    result.emplace_back(part_name::APP_PROPERTIES, Pieces{app_properties_xml()});
     for (auto& part : word) {
         result.push_back(std::move(part));
     }
@@ -189,7 +209,7 @@ std::vector<std::pair<std::string, std::string>> Document::parts() const
 
 std::string Document::to_bytes() const
 {
-    return zip_parts(parts());
+    return zip_parts(part_pieces());
 }
 
 void Document::save(std::ostream& out) const

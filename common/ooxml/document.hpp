@@ -97,6 +97,9 @@ public:
     void save(std::ostream& out) const;
 
 private:
+    // The parts' contents as written, a long part in several pieces.
+    std::vector<std::pair<std::string, std::vector<std::string>>> part_pieces() const;
+
     PackageMedia media_; // before the parts, which refer to it
     std::unique_ptr<Part> main_;
     std::vector<std::unique_ptr<Part>> headers_;

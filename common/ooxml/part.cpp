@@ -4,6 +4,8 @@
 #include "common/ooxml/part_paths.hpp"
 #include "common/utf.hpp"
 
+#include <utility>
+
 namespace zelto::ooxml {
 namespace {
 
@@ -30,10 +32,30 @@ void write_optional(std::string& out, std::unique_ptr<Element> element, WordAttr
     }
 }
 
+// A piece is cut once it holds this much; room is kept for the block that
+// ends it, so that the piece seldom grows.
+constexpr std::size_t piece_capacity = std::size_t{1} << 20;
+constexpr std::size_t piece_size = piece_capacity - (std::size_t{64} << 10);
+
+std::string new_piece()
+{
+    std::string piece;
+    piece.reserve(piece_capacity);
+    return piece;
+}
+
 struct BlockWriter {
     WordAttributes& attributes;
     const RelationshipOf& relationship_of;
     bool sections_allowed;
+    std::vector<std::string>& pieces;
+
+    void cut_piece(std::string& out)
+    {
+        if (out.size() >= piece_size) {
+            pieces.push_back(std::exchange(out, new_piece()));
+        }
+    }
 
     void paragraph(std::string& out, const Paragraph& p)
     {
@@ -93,6 +115,7 @@ struct BlockWriter {
             } else {
                 table(out, *std::get<std::unique_ptr<Table>>(block));
             }
+            cut_piece(out);
         }
         if (must_end_with_paragraph &&
             (container.blocks().empty() ||
@@ -134,8 +157,16 @@ std::u32string Part::add_image(const std::string& data, const ImageInfo& info)
 
 std::string Part::xml(WordAttributes& attributes, const RelationshipOf& relationship_of) const
 {
-    std::string out = XML_DECLARATION;
-    BlockWriter writer{attributes, relationship_of, kind_ == Kind::document};
+    return joined(xml_pieces(attributes, relationship_of));
+}
+
+std::vector<std::string> Part::xml_pieces(WordAttributes& attributes,
+                                          const RelationshipOf& relationship_of) const
+{
+    std::vector<std::string> pieces;
+    std::string out = new_piece();
+    out += XML_DECLARATION;
+    BlockWriter writer{attributes, relationship_of, kind_ == Kind::document, pieces};
     const char* root = kind_ == Kind::document ? "w:document"
                        : kind_ == Kind::header ? "w:hdr"
                                                : "w:ftr";
@@ -154,7 +185,22 @@ std::string Part::xml(WordAttributes& attributes, const RelationshipOf& relation
     out += "</";
     out += root;
     out += '>';
-    return out;
+    pieces.push_back(std::move(out));
+    return pieces;
+}
+
+std::string joined(const std::vector<std::string>& pieces)
+{
+    std::size_t size = 0;
+    for (const std::string& piece : pieces) {
+        size += piece.size();
+    }
+    std::string whole;
+    whole.reserve(size);
+    for (const std::string& piece : pieces) {
+        whole += piece;
+    }
+    return whole;
 }
 
 std::string relationships_xml(const std::vector<Relationship>& relationships)

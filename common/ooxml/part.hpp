@@ -41,6 +41,9 @@ public:
     const std::vector<Relationship>& relationships() const { return relationships_; }
 
     std::string xml(WordAttributes& attributes, const RelationshipOf& relationship_of) const;
+    // The same XML in pieces of about a megabyte: a long document then needs
+    // no single string of it, nor the copies of such a string as it grows.
+    std::vector<std::string> xml_pieces(WordAttributes& attributes, const RelationshipOf& relationship_of) const;
 
 private:
     Kind kind_;
@@ -50,6 +53,9 @@ private:
     std::unique_ptr<BlockContainer> content_;
     std::vector<Relationship> relationships_;
 };
+
+// The pieces one after the other.
+std::string joined(const std::vector<std::string>& pieces);
 
 // The relationships part for a list of relationships.
 std::string relationships_xml(const std::vector<Relationship>& relationships);

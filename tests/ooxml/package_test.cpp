@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <string_view>
 
 #include <unistd.h>
 
@@ -42,6 +44,38 @@ TEST(Package, HoldsEveryPartWithTheContentTypesFirst)
                          "word/styles.xml", "word/settings.xml", "word/footer1.xml",
                          "word/media/image1.gif"}));
     EXPECT_EQ(entries, document.parts());
+}
+
+TEST(Package, PartsWrittenInPiecesReadBackWhole)
+{
+    // A few megabytes of body: the document part is written in several
+    // pieces, cut between blocks, tables included.
+    Document document;
+    fill(document);
+    for (int i = 0; i < 20000; ++i) {
+        document.body().add_paragraph().add_run(U"第" + std::u32string(60, U'一' + (i % 7)) + U"条");
+        if (i % 1000 == 0) {
+            document.body().add_table(2, 2).cell(1, 1).add_paragraph().add_run(U"表");
+        }
+    }
+    const std::vector<std::pair<std::string, std::string>> parts = document.parts();
+    const std::string& body = parts[4].second;
+    ASSERT_GT(body.size(), std::size_t{4} << 20);
+    // No piece lost or doubled.
+    const auto count = [&body](std::string_view what) {
+        std::size_t n = 0;
+        for (auto at = body.find(what); at != std::string::npos; at = body.find(what, at + 1)) {
+            ++n;
+        }
+        return n;
+    };
+    EXPECT_EQ(count("第"), 20000u);
+    EXPECT_EQ(count("<w:tbl>"), 20u);
+    EXPECT_TRUE(body.ends_with("</w:body></w:document>"));
+    const PackageReader package = PackageReader::from_bytes(document.to_bytes());
+    for (const auto& [name, content] : parts) {
+        EXPECT_EQ(package.read(name), content) << name;
+    }
 }
 
 TEST(Package, SameContentGivesTheSameBytes)

@@ -37,6 +37,11 @@ MdLine::MdLine(int number, std::u32string raw, bool& comment_open)
 
 void MdLine::separate_comments(bool& comment_open)
 {
+    // Most lines hold no comment: they need no walk through their characters.
+    if (!comment_open && raw_text.find(comment_opener) == std::u32string::npos) {
+        spaced_text = raw_text;
+        return;
+    }
     std::u32string pending;
     // After an escaped "<!--" its hyphens, and those of a "-->" that would
     // have closed it, are text: escaped here, they are no small-type marker.
