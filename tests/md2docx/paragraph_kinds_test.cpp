@@ -392,7 +392,7 @@ TEST(ParagraphKinds, HorizontalLineSpacing)
         {U"V=-1\n",
          12.8401,
          0,
-         {{3, U"※ 警告: 段落後の余白の値が小さすぎます\n「X」の半分と「V」の合計は\"-0.15\"までです"}}},
+         {{3, U"※ 警告: 段落後の余白の値が小さすぎます\n「X」の半分と「V」の合計は\"-0.2\"までです"}}},
     };
     for (const auto& c : cases) {
         Converted written(U"上\n\n" + c.revisers + U"-----\n\n下\n");

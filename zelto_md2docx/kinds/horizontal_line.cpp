@@ -46,11 +46,12 @@ ooxml::ParagraphProperties ParagraphHorizontalLine::line_frame(const Form& form)
                                             least_sum(before_base, form) + U"\"までです");
         before = 0;
     }
-    double after = (ls - 1) * 0.25 * f + 1.716 + 0.0001 + extra + lengths.space_after * ls * f;
+    // The limit named is the one the space after is made of.
+    const double after_base = (ls - 1) * 0.25 * f + 1.716 + 0.0001;
+    double after = after_base + extra + lengths.space_after * ls * f;
     if (after < 0) {
         first_line().append_warning_message(U"※ 警告: 段落後の余白の値が小さすぎます\n「X」の半分と「V」の合計は\"-" +
-                                            least_sum((ls - 1) * 0.25 * f + 0.432 + 0.0001, form) +
-                                            U"\"までです");
+                                            least_sum(after_base, form) + U"\"までです");
         after = 0;
     }
     frame.space_before = Length::points(before);
