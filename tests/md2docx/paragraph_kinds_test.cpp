@@ -302,6 +302,23 @@ TEST(ParagraphKinds, ColumnSectionsKeepThePageSetUp)
     }
 }
 
+TEST(ParagraphKinds, ColumnSectionsCutTheirMarginsToWholeTwips)
+{
+    // The default margins: 3.5, 2.2, 3.0 and 2.3 cm.
+    Converted written(U"前\n\n|-|-|\n\n後\n");
+    auto body = written.body();
+    ASSERT_EQ(body.size(), 4u);
+    for (size_t i : {1, 3}) {
+        const ooxml::PageMargins& margins = section_of(body[i]).margins;
+        EXPECT_EQ(margins.top, ooxml::Length::twips(1984));
+        EXPECT_EQ(margins.bottom, ooxml::Length::twips(1247));
+        EXPECT_EQ(margins.left, ooxml::Length::twips(1700)); // 1700.79
+        EXPECT_EQ(margins.right, ooxml::Length::twips(1303)); // 1303.94
+    }
+    // The last section is the document's own, rounded.
+    EXPECT_EQ(written.document->section().margins.left.twips(), 1701);
+}
+
 TEST(ParagraphKinds, PageBreaks)
 {
     const std::pair<std::u32string, Texts> cases[] = {

@@ -56,6 +56,10 @@ void close_column_section(ooxml::Document& document)
     if (!closed.type)
         closed.type = ooxml::SectionType::continuous;
     closed.grid_line_pitch = ooxml::Length::twips(0);
+    // The section a marker closes states its margins in whole twentieths of
+    // a point, the fraction cut off rather than rounded.
+    for (ooxml::Length* margin : {&closed.margins.top, &closed.margins.bottom, &closed.margins.left, &closed.margins.right})
+        *margin = ooxml::Length::whole_twips(static_cast<double>(margin->emu()) / 635.0);
     closed.headers = on_every_page(closed.headers);
     closed.footers = on_every_page(closed.footers);
     document.body().add_paragraph().end_section(closed);
