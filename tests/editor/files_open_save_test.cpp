@@ -1,3 +1,4 @@
+#include "../support/temp_dir.hpp"
 #include "files_read_only.hpp"
 #include "harness.hpp"
 
@@ -27,12 +28,6 @@ namespace fs = std::filesystem;
 using testing::EditorHarness;
 using testing::HarnessOptions;
 using testing::HomeFolder;
-
-std::string read_file(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 // 2024-05-01 09:30:00 in Japan.
 std::chrono::system_clock::time_point may_first()

@@ -1,3 +1,4 @@
+#include "../support/temp_dir.hpp"
 #include "harness.hpp"
 
 #include "editor/library_converters.hpp"
@@ -24,12 +25,6 @@ using testing::HomeFolder;
 
 const std::string OFFICE_SUITE = "/usr/bin/libreoffice";
 const std::string FAILED_CONVERSION = "※ エラー: 変換できません\n\n";
-
-std::string read_file(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 HarnessOptions with_real_converters(const HomeFolder& home, std::vector<std::string> arguments = {})
 {
