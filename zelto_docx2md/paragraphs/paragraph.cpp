@@ -8,6 +8,7 @@
 #include "zelto_docx2md/images/fixed_size.hpp"
 #include "zelto_docx2md/lengths/document_lengths.hpp"
 #include "zelto_docx2md/lengths/length_revisers.hpp"
+#include "zelto_docx2md/math/math_paragraph_text.hpp"
 #include "zelto_docx2md/numbering/auto_numbering_styles.hpp"
 #include "zelto_docx2md/paragraphs/heading_depths.hpp"
 #include "zelto_docx2md/paragraphs/heading_mark_changes.hpp"
@@ -233,6 +234,9 @@ void Paragraph::set_revisers_and_md_text(std::u32string_view text, ConversionCon
         // Written inside the line, after its mark.
         if (alignment != U"right")
             head_space.clear();
+        break;
+    case ParagraphClass::math:
+        md_text = math_paragraph_text(split.md_text, alignment);
         break;
     case ParagraphClass::multicolumns:
         md_text = get_multi_columns_marker(xml_lines);

@@ -4,6 +4,7 @@
 #include "zelto_md2docx/inline/chars.hpp"
 #include "zelto_md2docx/inline/chars_state.hpp"
 #include "zelto_md2docx/inline/inline_context.hpp"
+#include "zelto_md2docx/inline/line_warnings.hpp"
 #include "zelto_md2docx/inline/picture_file.hpp"
 #include "zelto_md2docx/inline/run_properties.hpp"
 

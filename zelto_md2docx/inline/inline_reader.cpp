@@ -205,7 +205,7 @@ bool InlineReader::test_math()
     pending_.clear();
     bool was_italic = state_.is_italic;
     state_.is_italic = true;
-    write_inline_math(container_, state_, context_.form, math);
+    write_inline_math(container_, state_, context_, math);
     state_.is_italic = was_italic;
     return true;
 }

@@ -3,10 +3,7 @@
 #include "common/ooxml/image_info.hpp"
 #include "common/regex.hpp"
 #include "common/utf.hpp"
-#include "common/warning_target.hpp"
-#include "zelto_md2docx/input/md_line.hpp"
 
-#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -108,19 +105,5 @@ std::optional<std::string> read_picture(const std::u32string& path, const std::f
     return std::move(bytes).str();
 }
 
-void warn_on_line_holding(std::span<MdLine> lines, std::u32string_view source, const std::u32string& message)
-{
-    if (lines.empty()) {
-        common::warn(nullptr, message);
-        return;
-    }
-    auto holder = std::find_if(lines.begin(), lines.end(), [&](const MdLine& line) {
-        return line.text.find(source) != std::u32string::npos;
-    });
-    MdLine& line = holder != lines.end() ? *holder : lines.front();
-    if (std::find(line.warning_messages.begin(), line.warning_messages.end(), message) ==
-        line.warning_messages.end())
-        line.append_warning_message(message);
-}
 
 } // namespace zelto::md2docx

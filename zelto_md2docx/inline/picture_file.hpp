@@ -6,12 +6,9 @@
 
 #include <filesystem>
 #include <optional>
-#include <span>
 #include <string>
 
 namespace zelto::md2docx {
-
-class MdLine;
 
 struct RequestedSize {
     std::u32string alt; // without the size
@@ -42,9 +39,5 @@ std::u32string picture_name(const std::u32string& path);
 // relative path not found from the working directory is looked up in
 // `md_folder`, the Markdown file's folder (empty for standard input).
 std::optional<std::string> read_picture(const std::u32string& path, const std::filesystem::path& md_folder);
-
-// Stores the warning once on the line whose text holds `source`, or on the
-// first line when none does.
-void warn_on_line_holding(std::span<MdLine> lines, std::u32string_view source, const std::u32string& message);
 
 } // namespace zelto::md2docx

@@ -4,6 +4,7 @@
 #include "common/regex.hpp"
 #include "zelto_md2docx/form/font_pair.hpp"
 #include "zelto_md2docx/form/form.hpp"
+#include "zelto_md2docx/inline/line_warnings.hpp"
 #include "zelto_md2docx/inline/picture_file.hpp"
 
 namespace zelto::md2docx {

@@ -73,11 +73,4 @@ public:
     explicit ParagraphBreakdown(RawParagraph raw) : Paragraph(std::move(raw)) {}
 };
 
-// Kinds whose own writing is still to come (math), written as plain
-// paragraphs of their text.
-class ParagraphPlain : public Paragraph {
-public:
-    explicit ParagraphPlain(RawParagraph raw) : Paragraph(std::move(raw)) {}
-};
-
 } // namespace zelto::md2docx

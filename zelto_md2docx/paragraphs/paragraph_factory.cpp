@@ -6,6 +6,7 @@
 #include "zelto_md2docx/kinds/horizontal_line.hpp"
 #include "zelto_md2docx/kinds/image.hpp"
 #include "zelto_md2docx/kinds/kinds.hpp"
+#include "zelto_md2docx/kinds/math.hpp"
 #include "zelto_md2docx/kinds/multicolumns.hpp"
 #include "zelto_md2docx/kinds/pagebreak.hpp"
 #include "zelto_md2docx/kinds/preformatted.hpp"
@@ -35,8 +36,9 @@ std::unique_ptr<Paragraph> object_of_kind(RawParagraph raw)
     case ParagraphKind::breakdown: return std::make_unique<ParagraphBreakdown>(std::move(raw));
     case ParagraphKind::remarks: return std::make_unique<ParagraphRemarks>(std::move(raw));
     case ParagraphKind::footnotes: return std::make_unique<ParagraphFootnotes>(std::move(raw));
-    case ParagraphKind::sentence: return std::make_unique<ParagraphSentence>(std::move(raw));
-    default: return std::make_unique<ParagraphPlain>(std::move(raw));
+    case ParagraphKind::math: return std::make_unique<ParagraphMath>(std::move(raw));
+    // Empty and blank paragraphs are carried into the next one, never made.
+    default: return std::make_unique<ParagraphSentence>(std::move(raw));
     }
 }
 
