@@ -72,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(Samples, SampleRoundTrip,
                          ::testing::Values(Sample{"contract", "examples/contract.md"},
                                            Sample{"complaint", "tests/samples/complaint.md"},
                                            Sample{"statute", "tests/samples/statute.md"},
-                                           Sample{"judgement", "tests/samples/judgement.md"}),
+                                           Sample{"judgement", "tests/samples/judgement.md"},
+                                           Sample{"formulas", "tests/samples/formulas.md"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

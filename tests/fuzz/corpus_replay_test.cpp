@@ -61,6 +61,7 @@ TEST(FuzzCorpus, MarkdownConversionStagesKeepTheirRules)
     replay("corpus_paragraphs", zelto::fuzz::group_paragraphs);
     replay("corpus_inline", zelto::fuzz::read_inline_text);
     replay("corpus_tables", zelto::fuzz::read_tables);
+    replay("corpus_formulas", zelto::fuzz::read_formula_text);
     replay("corpus_scripts", zelto::fuzz::run_markdown_scripts);
 }
 

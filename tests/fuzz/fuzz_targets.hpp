@@ -50,6 +50,11 @@ void read_inline_text(std::string_view bytes);
 // sizes that are numbers, cells of the input's characters, sound XML.
 void read_tables(std::string_view bytes);
 
+// The bytes as a formula read and written as Word math: sound XML of
+// bounded size whose text holds only the input's characters and the symbols
+// of commands; a formula too deep or too wide is refused, nothing else.
+void read_formula_text(std::string_view bytes);
+
 // The scripts of the lines run: no line is added, taken or moved, a file
 // without braces is left alone, and a second run gives the same texts.
 void run_markdown_scripts(std::string_view bytes);

@@ -1,6 +1,6 @@
 # libFuzzer programs for the two conversions, the comparison and the stages
 # of the Markdown-to-Word conversion (lines, paragraphs, inline, tables,
-# scripts), which run in process without making a package.
+# formulas, scripts), which run in process without making a package.
 # They need clang and a build whose every target is instrumented; see
 # tests/fuzz/run_fuzzers.sh, which configures such a build.
 option(ZELTO_FUZZ "Build the libFuzzer programs (clang)" OFF)
@@ -9,7 +9,7 @@ if(ZELTO_FUZZ)
     # The stages need the Markdown-to-Word library only.
     add_library(zelto_fuzz_stages STATIC
         ${fuzz_dir}/read_markdown_lines.cpp ${fuzz_dir}/group_paragraphs.cpp ${fuzz_dir}/read_inline_text.cpp
-        ${fuzz_dir}/read_tables.cpp ${fuzz_dir}/run_markdown_scripts.cpp ${fuzz_dir}/stage_input.cpp
+        ${fuzz_dir}/read_tables.cpp ${fuzz_dir}/read_formulas.cpp ${fuzz_dir}/run_markdown_scripts.cpp ${fuzz_dir}/stage_input.cpp
         ${fuzz_dir}/xml_check.cpp)
     target_link_libraries(zelto_fuzz_stages PUBLIC zelto_md2docx_lib)
     add_library(zelto_fuzz_targets STATIC
@@ -21,7 +21,7 @@ if(ZELTO_FUZZ)
         target_link_libraries(fuzz_${tool} PRIVATE zelto_fuzz_targets)
         target_link_options(fuzz_${tool} PRIVATE -fsanitize=fuzzer)
     endforeach()
-    foreach(stage lines paragraphs inline tables scripts)
+    foreach(stage lines paragraphs inline tables formulas scripts)
         add_executable(fuzz_${stage} ${fuzz_dir}/libfuzzer/${stage}_fuzzer.cpp)
         target_link_libraries(fuzz_${stage} PRIVATE zelto_fuzz_stages)
         target_link_options(fuzz_${stage} PRIVATE -fsanitize=fuzzer)

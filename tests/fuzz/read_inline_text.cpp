@@ -4,26 +4,24 @@
 
 #include "common/messages.hpp"
 #include "common/ooxml/document.hpp"
-#include "common/ooxml/package_names.hpp"
 #include "zelto_md2docx/form/form.hpp"
 #include "zelto_md2docx/inline/chars_state.hpp"
 #include "zelto_md2docx/inline/footnote_numbers.hpp"
 #include "zelto_md2docx/inline/inline_reader.hpp"
+#include "zelto_md2docx/math/formula_commands.hpp"
 
 #include <pugixml.hpp>
-
-#include <cstring>
 
 namespace zelto::fuzz {
 
 namespace {
 
 // The characters the reader writes of its own: footnote reference numbers
-// and their bracket, the blanks of sized spaces and the variation selectors
-// of "葛1;".
+// and their bracket, the blanks of sized spaces, the variation selectors
+// of "葛1;" and the symbols and spaces of formulas.
 std::u32string generated_characters()
 {
-    std::u32string characters = U"0123456789）\u3000";
+    std::u32string characters = U"0123456789）\u3000" + md2docx::formula_command_characters();
     for (char32_t selector = 0xE0100; selector <= 0xE01EF; ++selector)
         characters.push_back(selector);
     return characters;
@@ -36,29 +34,7 @@ constexpr size_t most_characters_per_character = 100;
 // A run with all properties set is some hundreds of bytes of XML.
 constexpr size_t most_bytes_per_character = 4096;
 
-// The paragraph inside an element that declares the prefixes of a story
-// part, as the package would hold it; serialising the whole package would
-// cost most of the time of an input.
-std::string in_story(const std::string& paragraph)
-{
-    namespace uri = ooxml::namespace_uri;
-    return std::string("<story xmlns:w=\"") + uri::WORDPROCESSING + "\" xmlns:r=\"" + uri::RELATIONSHIPS +
-           "\" xmlns:m=\"" + uri::MATH + "\" xmlns:wp=\"" + uri::WORDPROCESSING_DRAWING + "\" xmlns:a=\"" +
-           uri::DRAWING + "\" xmlns:pic=\"" + uri::PICTURE + "\">" + paragraph + "</story>";
-}
 
-void written_text(pugi::xml_node node, std::u32string& text)
-{
-    for (pugi::xml_node child : node.children()) {
-        if (child.type() != pugi::node_element)
-            continue;
-        const char* name = child.name();
-        if (std::strcmp(name, "w:t") == 0 || std::strcmp(name, "w:delText") == 0 || std::strcmp(name, "m:t") == 0)
-            text += text_of(child.text().get());
-        else
-            written_text(child, text);
-    }
-}
 
 void read_in_mode(std::u32string_view text, md2docx::InlineMode mode, const std::u32string& generated)
 {
@@ -80,8 +56,7 @@ void read_in_mode(std::u32string_view text, md2docx::InlineMode mode, const std:
                         " bytes of XML");
     pugi::xml_document parsed;
     parsed.load_buffer(xml.data(), xml.size());
-    std::u32string written;
-    written_text(parsed, written);
+    const std::u32string written = written_text(parsed);
     if (written.size() > most_characters_per_character * (text.size() + 1))
         throw Violation(std::to_string(text.size()) + " characters write " + std::to_string(written.size()));
     expect_characters_from(written, text, generated, "the written text");

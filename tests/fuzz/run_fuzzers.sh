@@ -2,20 +2,20 @@
 # Builds the libFuzzer programs with clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer, and runs one of them on a working copy of its
 # seed corpus. Besides the whole tools, the stages of the Markdown-to-Word
-# conversion (lines, paragraphs, inline, tables, scripts) have programs of
+# conversion (lines, paragraphs, inline, tables, formulas, scripts) have programs of
 # their own that run thousands of inputs a second. Run by hand; the normal test suite only replays the seeds.
 # The log (fuzz-0.log) and any input that fails (crash-*, leak-*, timeout-*,
 # oom-*) go to BUILD_DIR/fuzzing_<tool>: fix the fault and add the input to
 # tests/fuzz/corpus_<tool>. The fuzzers may run at the same time.
 #
 # usage: tests/fuzz/run_fuzzers.sh TOOL [SECONDS] [BUILD_DIR]
-#   TOOL       md2docx, docx2md, mddiff, lines, paragraphs, inline, tables or scripts
+#   TOOL       md2docx, docx2md, mddiff, lines, paragraphs, inline, tables, formulas or scripts
 #   SECONDS    how long to run (default 1800)
 #   BUILD_DIR  default: build-fuzz
 # Further libFuzzer options may be given in FUZZ_OPTIONS.
 set -eu
 
-tool=${1:?usage: run_fuzzers.sh md2docx|docx2md|mddiff|lines|paragraphs|inline|tables|scripts [SECONDS] [BUILD_DIR]}
+tool=${1:?usage: run_fuzzers.sh md2docx|docx2md|mddiff|lines|paragraphs|inline|tables|formulas|scripts [SECONDS] [BUILD_DIR]}
 seconds=${2:-1800}
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -43,7 +43,9 @@ cp -n "$here/corpus_$tool"/* "$corpus"/
 # Word packages are XML parts of some kilobytes; Markdown seeds are short.
 dict="$here/markdown.dict"
 max_len=4096
-if [ "$tool" = docx2md ]; then
+if [ "$tool" = formulas ]; then
+    dict="$here/formulas.dict"
+elif [ "$tool" = docx2md ]; then
     dict="$here/wordml.dict"
     max_len=16384
 fi

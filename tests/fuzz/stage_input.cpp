@@ -2,11 +2,13 @@
 
 #include "fuzz_targets.hpp"
 
+#include "common/ooxml/package_names.hpp"
 #include "common/utf.hpp"
 #include "zelto_md2docx/document.hpp"
 #include "zelto_md2docx/input/md_file.hpp"
 
 #include <cstdio>
+#include <cstring>
 #include <unordered_set>
 
 namespace zelto::fuzz {
@@ -20,6 +22,38 @@ std::vector<md2docx::MdLine> md_lines_of(std::u32string_view text)
 {
     bool comment_open = false;
     return md2docx::Document::get_md_lines(md2docx::split_lines(md2docx::cleanse(text)), comment_open);
+}
+
+namespace {
+
+void append_written_text(pugi::xml_node node, std::u32string& text)
+{
+    for (pugi::xml_node child : node.children()) {
+        if (child.type() != pugi::node_element)
+            continue;
+        const char* name = child.name();
+        if (std::strcmp(name, "w:t") == 0 || std::strcmp(name, "w:delText") == 0 || std::strcmp(name, "m:t") == 0)
+            text += text_of(child.text().get());
+        else
+            append_written_text(child, text);
+    }
+}
+
+} // namespace
+
+std::u32string written_text(pugi::xml_node node)
+{
+    std::u32string text;
+    append_written_text(node, text);
+    return text;
+}
+
+std::string in_story(const std::string& xml)
+{
+    namespace uri = ooxml::namespace_uri;
+    return std::string("<story xmlns:w=\"") + uri::WORDPROCESSING + "\" xmlns:r=\"" + uri::RELATIONSHIPS +
+           "\" xmlns:m=\"" + uri::MATH + "\" xmlns:wp=\"" + uri::WORDPROCESSING_DRAWING + "\" xmlns:a=\"" +
+           uri::DRAWING + "\" xmlns:pic=\"" + uri::PICTURE + "\">" + xml + "</story>";
 }
 
 void expect_characters_from(std::u32string_view produced, std::u32string_view source,

@@ -3,6 +3,8 @@
 
 #include "zelto_md2docx/input/md_line.hpp"
 
+#include <pugixml.hpp>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +16,14 @@ std::u32string text_of(std::string_view bytes);
 
 // The text's lines as the converter numbers them after reading the file.
 std::vector<md2docx::MdLine> md_lines_of(std::u32string_view text);
+
+// The XML of a paragraph (or a part of one) inside an element that declares
+// the prefixes of a story part, as the package would hold it; serialising
+// the whole package would cost most of the time of an input.
+std::string in_story(const std::string& xml);
+
+// The text of the runs and math runs below the node, deleted text included.
+std::u32string written_text(pugi::xml_node node);
 
 // Throws Violation naming `what` when `produced` holds a character that is
 // neither in `source` nor in `generated`.

@@ -136,8 +136,9 @@ TEST(InlineReader, ScriptsBreaksAndMath)
         {U"x_{open", {"x", "_{open"}},
         {U"a<br>b<br/>c", {"a\nb\nc"}},
         {U"a\\<br>b", {"a<br>b"}},
-        {U"a\\[x^2\\]b", {"a", "x^2 [i]", "b"}},
-        {U"*a\\[x\\]b", {"a [i]", "x [i]", "b [i]"}},
+        {U"a\\[x^2\\]b", {"a", "math(sSup(e(\"x\") sup(\"2\")))", "b"}},
+        // The formula's italic is its own; the sentence's is the same after it.
+        {U"*a\\[x\\]b", {"a [i]", "math(\"x\")", "b [i]"}},
     });
 }
 

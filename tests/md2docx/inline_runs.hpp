@@ -3,7 +3,10 @@
 // produced runs back as short descriptions: the text, then the properties
 // that differ from plain 12 pt text of the default fonts, e.g.
 // "東京 [b,u=double]", "1） [va=superscript]", "ruby(東京/とうきょう) [...]",
-// "picture(alt:CXxCY)" with the extent in EMU.
+// "picture(alt:CXxCY)" with the extent in EMU, "math(...)" with the
+// formula's objects.
+
+#include "formula_structure.hpp"
 
 #include "common/ooxml/document.hpp"
 #include "common/utf.hpp"
@@ -87,6 +90,10 @@ inline void describe_runs(pugi::xml_node parent, const std::string& tracked, std
         std::string name = node.name();
         if (name == "w:ins" || name == "w:del") {
             describe_runs(node, name == "w:ins" ? "ins" : "del", out);
+            continue;
+        }
+        if (name == "m:oMath") {
+            out.push_back("math(" + formula_structure::describe(node) + ")");
             continue;
         }
         if (name != "w:r")

@@ -134,4 +134,15 @@ TEST(Validity, EveryParagraphKind)
     expect_rendered(dir, docx, "二段組み");
 }
 
+TEST(Validity, Formulas)
+{
+    // Every object, decoration and tracked change a formula can hold.
+    TempDir dir;
+    const std::string docx = convert(dir, read_file(ZELTO_SOURCE_DIR "/tests/samples/formulas.md"), nullptr);
+    expect_valid(dir, docx);
+    // LibreOffice draws Word math as formula objects; their text is not
+    // extracted, the sentences around them are.
+    expect_rendered(dir, docx, "遅延損害金");
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <utility>
 
 namespace zelto::md2docx {
@@ -65,6 +66,15 @@ std::u32string_view formula_symbol(std::u32string_view name)
 std::u32string_view double_struck_symbol(std::u32string_view letter)
 {
     return look_up(double_struck, letter);
+}
+
+std::u32string formula_command_characters()
+{
+    std::u32string characters = U"\u20D7 ";
+    for (const auto& table : {std::span<const Entry>(symbols), std::span<const Entry>(double_struck)})
+        for (const auto& [name, symbol] : table)
+            characters += symbol;
+    return characters;
 }
 
 std::optional<NaryCommand> nary_command(std::u32string_view name)

@@ -13,6 +13,8 @@ namespace zelto::md2docx {
 std::u32string_view formula_symbol(std::u32string_view name);
 // "\mathbb{N}" and the like.
 std::u32string_view double_struck_symbol(std::u32string_view letter);
+// Every character that a command writes of its own, symbols and accents.
+std::u32string formula_command_characters();
 
 struct NaryCommand {
     std::u32string_view character; // empty: the integral sign by default

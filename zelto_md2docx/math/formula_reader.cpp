@@ -77,6 +77,7 @@ private:
     void read_command(FormulaList& list, std::size_t end);
     FormulaList read_unit(std::size_t end);
     void attach_script(FormulaList& list, std::size_t end);
+    void complete_braced_function(FormulaList& list, std::size_t end);
     void read_matrix(FormulaNode& node, std::size_t end);
     std::u32string read_raw_argument(std::size_t end);
     // The content of the group or bracket pair opening at pos_; pos_ moves past it.
@@ -145,6 +146,7 @@ Stop FormulaReader::read_sequence(FormulaList& list, std::size_t end, bool in_ce
             break;
         } else {
             read_item(list, end);
+            complete_braced_function(list, end);
         }
     }
     make_pre_scripts(list);
@@ -352,6 +354,29 @@ void FormulaReader::attach_script(FormulaList& list, std::size_t end)
     (lower ? node.has_lower : node.has_upper) = true;
     node.parts[lower ? 1 : 2] = std::move(script);
     list.push_back(std::move(node));
+}
+
+void FormulaReader::complete_braced_function(FormulaList& list, std::size_t end)
+{
+    // A function name with a script comes back from Word braced, its script
+    // and argument after the braces: "{\log}_{2}{x}", "{\sin}^{2}{x}".
+    if (list.empty() || list.back().kind != FormulaKind::group || list.back().parts[0].size() != 1)
+        return;
+    const FormulaNode& inner = list.back().parts[0][0];
+    if (inner.kind != FormulaKind::function || inner.function_script != FunctionScript::none ||
+        !inner.parts[1].empty())
+        return;
+    const FunctionScript script = *function_command(inner.text);
+    const TokenKind script_token =
+        script == FunctionScript::superscript ? TokenKind::superscript : TokenKind::subscript;
+    if (script == FunctionScript::none || !at(end, script_token))
+        return;
+    FormulaNode function = std::move(list.back().parts[0][0]);
+    ++pos_;
+    function.function_script = script;
+    function.parts[0] = read_unit(end);
+    function.parts[1] = read_unit(end);
+    list.back() = std::move(function);
 }
 
 void FormulaReader::read_matrix(FormulaNode& node, std::size_t end)

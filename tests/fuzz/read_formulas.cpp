@@ -1,0 +1,50 @@
+#include "fuzz_targets.hpp"
+#include "stage_input.hpp"
+#include "xml_check.hpp"
+
+#include "common/ooxml/xml.hpp"
+#include "zelto_md2docx/form/form.hpp"
+#include "zelto_md2docx/inline/chars_state.hpp"
+#include "zelto_md2docx/math/formula_commands.hpp"
+#include "zelto_md2docx/math/formula_reader.hpp"
+#include "zelto_md2docx/math/formula_writer.hpp"
+
+namespace zelto::fuzz {
+
+namespace {
+
+// An object with its properties and arguments is some hundreds of bytes;
+// a matrix cell that rows of other lengths add, a few dozen.
+constexpr size_t most_bytes_per_character = 4096;
+
+} // namespace
+
+void read_formula_text(std::string_view bytes)
+{
+    static const std::u32string generated = md2docx::formula_command_characters();
+    const std::u32string text = text_of(bytes);
+    md2docx::FormulaList formula;
+    try {
+        formula = md2docx::read_formula(text);
+    } catch (const md2docx::FormulaError&) {
+        return; // written as its source, with a warning
+    }
+    md2docx::Form form;
+    ooxml::Element math("m:oMath");
+    md2docx::write_formula(math, formula, md2docx::CharsState(form), form);
+
+    const std::string xml = in_story(math.to_string());
+    if (const std::string fault = xml_fault(xml); !fault.empty())
+        throw Violation("the formula: " + fault);
+    if (xml.size() > most_bytes_per_character * (text.size() + 1))
+        throw Violation(std::to_string(text.size()) + " characters make " + std::to_string(xml.size()) +
+                        " bytes of XML");
+    pugi::xml_document parsed;
+    parsed.load_buffer(xml.data(), xml.size());
+    const std::u32string written = written_text(parsed);
+    if (written.size() > 2 * (text.size() + 1))
+        throw Violation(std::to_string(text.size()) + " characters write " + std::to_string(written.size()));
+    expect_characters_from(written, text, generated, "the formula");
+}
+
+} // namespace zelto::fuzz
