@@ -5,10 +5,20 @@
 #include "zelto_docx2md/runs/raw_text.hpp"
 #include "zelto_docx2md/xml/canonical_lines.hpp"
 
+#include "common/ooxml/xml.hpp"
 #include "common/utf.hpp"
+#include "zelto_md2docx/form/form.hpp"
+#include "zelto_md2docx/inline/chars_state.hpp"
+#include "zelto_md2docx/math/formula_reader.hpp"
+#include "zelto_md2docx/math/formula_writer.hpp"
+
+#include "../md2docx/formula_structure.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -84,9 +94,7 @@ TEST_P(OmmlToFormula, OneFormula)
     EXPECT_EQ(read_formula(formula_lines(GetParam().omml)), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Structures, OmmlToFormula,
-    ::testing::Values(
+const std::vector<MathCase> structure_cases{
         MathCase{"fraction", "<m:f><m:fPr>" + ctrl() + "</m:fPr><m:num>" + r("a") + "</m:num><m:den>" + r("b")
                                  + "</m:den></m:f>",
                  "\\[\\frac{a}{b}\\]"},
@@ -175,7 +183,9 @@ INSTANTIATE_TEST_SUITE_P(
         MathCase{"entities_stay_for_the_join", r("a&lt;b"), "\\[a&lt;b\\]"},
         MathCase{"upright_sign", r("x") + upright("=") + r("y"), "\\[x=y\\]"},
         MathCase{"upright_number", r("x") + upright("2.5"), "\\[x{2.5}\\]"},
-        MathCase{"empty_formula_gives_nothing", "", ""}));
+        MathCase{"empty_formula_gives_nothing", "", ""}};
+
+INSTANTIATE_TEST_SUITE_P(Structures, OmmlToFormula, ::testing::ValuesIn(structure_cases));
 
 INSTANTIATE_TEST_SUITE_P(
     EmptyLastPieces, OmmlToFormula,
@@ -191,9 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                    + "</m:sub></m:sSub>",
                  "\\[y={x}_{0}\\]"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    TrackedChanges, OmmlToFormula,
-    ::testing::Values(
+const std::vector<MathCase> tracked_cases{
         MathCase{"deleted_run_outside_m_r", DELETION + r("a") + "</w:del>" + r("+b"), "\\[->a<-+b\\]"},
         MathCase{"inserted_run_outside_m_r", r("a") + INSERTION + r("+b") + "</w:ins>", "\\[a+>+b<+\\]"},
         MathCase{"whole_formula_deleted", DELETION + r("a") + r("+b") + "</w:del>", "->\\[a+b\\]<-"},
@@ -202,7 +210,72 @@ INSTANTIATE_TEST_SUITE_P(
                  "\\[{x}^{+>2}<+\\]"},
         MathCase{"deleted_numerator", "<m:f><m:num>" + DELETION + r("a") + "</w:del>" + r("b") + "</m:num><m:den>"
                                           + r("c") + "</m:den></m:f>",
-                 "\\[\\frac{->a<-b}{c}\\]"}));
+                 "\\[\\frac{->a<-b}{c}\\]"}};
+
+INSTANTIATE_TEST_SUITE_P(TrackedChanges, OmmlToFormula, ::testing::ValuesIn(tracked_cases));
+
+// The objects and texts of Word math, runs joined, what sets runs apart left
+// out: "sSup(e(\"x\") sup(\"2\"))". So are the properties Word leaves at
+// their defaults and md2docx writes out (parentheses, limit places) and the
+// hiding of limits that are empty anyway.
+std::string shape(const std::string& omml)
+{
+    static const std::regex marks("\\[[^\\]\"]*\\]");
+    static const std::regex joined("\" \"");
+    static const std::regex defaults("(begChr=\\(|endChr=\\)|limLoc=\\w+|subHide|supHide),?");
+    static const std::regex loose_commas(",(?=>)|<>");
+    std::string described = formula_structure::describe_xml(omml);
+    described = std::regex_replace(described, marks, "");
+    described = std::regex_replace(described, joined, "");
+    described = std::regex_replace(described, defaults, "");
+    return std::regex_replace(described, loose_commas, "");
+}
+
+std::string written_by_md2docx(const std::string& formula_text)
+{
+    const std::u32string text = zelto::common::to_u32(formula_text);
+    zelto::md2docx::Form form;
+    zelto::ooxml::Element math("m:oMath");
+    zelto::md2docx::write_formula(math, zelto::md2docx::read_formula(text.substr(2, text.size() - 4)),
+                                  zelto::md2docx::CharsState(form), form);
+    return math.to_string();
+}
+
+// A formula Word wrote, read back and written again by md2docx, is the same math.
+class FormulaToSameMath : public ::testing::TestWithParam<MathCase> {};
+
+TEST_P(FormulaToSameMath, SameObjectsAndText)
+{
+    const std::string word = "<m:oMath>" + GetParam().omml + "</m:oMath>";
+    const std::string text = read_formula(formula_lines(GetParam().omml));
+    ASSERT_TRUE(text.starts_with("\\[") && text.ends_with("\\]")) << text;
+    EXPECT_EQ(shape(written_by_md2docx(text)), shape(word)) << text;
+}
+
+// Not the same by design: an empty formula writes nothing; a delimiter
+// without its opening character and a matrix without delimiters come back
+// as a delimiter with both or none; braces typed as text come back as a
+// brace delimiter; entities stay for the run reader.
+bool comes_back_the_same(const MathCase& c)
+{
+    for (const char* name : {"empty_formula_gives_nothing", "no_opening_delimiter", "bare_matrix",
+                             "blank_braces_and_percent", "entities_stay_for_the_join"})
+        if (c.name == name)
+            return false;
+    return true;
+}
+
+std::vector<MathCase> same_math_cases()
+{
+    std::vector<MathCase> cases;
+    for (const auto* list : {&structure_cases, &tracked_cases})
+        std::copy_if(list->begin(), list->end(), std::back_inserter(cases), [](const MathCase& c) {
+            return comes_back_the_same(c) && c.expected.starts_with("\\[");
+        });
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(WordFormulas, FormulaToSameMath, ::testing::ValuesIn(same_math_cases()));
 
 INSTANTIATE_TEST_SUITE_P(
     Styles, OmmlToFormula,
