@@ -1,8 +1,9 @@
 // Command-line entry of zelto_md2docx: parse, convert, and choose the exit status.
+#include "common/conversion_error.hpp"
+#include "common/heap.hpp"
 #include "common/messages.hpp"
 #include "dialect/form_options.hpp"
 #include "zelto_md2docx/command_line.hpp"
-#include "common/conversion_error.hpp"
 #include "zelto_md2docx/md2docx.hpp"
 
 #include <cstdlib>
@@ -11,6 +12,9 @@
 
 int main(int argc, char** argv)
 {
+    // Lines, paragraphs and runs are many small blocks, made and freed
+    // stage after stage.
+    zelto::common::prepare_heap();
     using namespace zelto::md2docx;
     const zelto::common::ParseOutcome parsed = make_argument_parser().parse(argc, argv);
     if (parsed.exit_status)
