@@ -52,13 +52,17 @@ void Md2Docx::make_docx()
 
 const ooxml::Document& Md2Docx::build_docx()
 {
-    return build({});
+    return build({}, false);
 }
 
-const ooxml::Document& Md2Docx::build(const WrittenParagraph& written)
+const ooxml::Document& Md2Docx::build(const WrittenParagraph& written, bool saved_once)
 {
     make_docx();
     io.ms_doc = IO::get_ms_doc(ctx.frm, ctx.md_folder);
+    // Saved once, the body is written out as it is made: the elements of a
+    // long document never all exist at once.
+    if (saved_once)
+        io.ms_doc->stream_body();
     write_property(*io.ms_doc, ctx.frm, ctx.start_seconds());
     write_document(*io.ms_doc, doc.paragraphs, *paragraph_ctx, written);
     return *io.ms_doc;
@@ -75,12 +79,14 @@ int Md2Docx::save(const std::string& docx_file)
             if (!line.warning_messages.empty())
                 warned_lines.push_back(std::move(line));
         paragraph.reset();
-    });
+    }, true);
     doc.paragraphs.clear();
 
     const int status = io.set_docx_file(docx_file);
     if (status == 0)
         io.save_docx_file();
+    // Its body was written out as it was made: nothing of it is left to look at.
+    io.ms_doc.reset();
     for (const auto& line : warned_lines)
         line.print_warning_messages();
     return status;

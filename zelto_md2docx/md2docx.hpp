@@ -34,7 +34,8 @@ public:
     // Builds the document and writes it to `docx_file` (empty: named after
     // the input), then prints the line warnings. Returns 0, or the exit
     // status of a failed output check, in which case nothing was written.
-    // Throws ConversionError when writing fails.
+    // Throws ConversionError when writing fails. The document is written
+    // out as it is built and is gone afterwards; `build_docx` makes it again.
     int save(const std::string& docx_file);
 
     // get_document_title(), set_document_title(value) and so on for the
@@ -46,8 +47,9 @@ public:
     const IO& files() const { return io; }
 
 private:
-    // `build_docx`, handing each paragraph to `written` once it is written.
-    const ooxml::Document& build(const WrittenParagraph& written);
+    // `build_docx`, handing each paragraph to `written` once it is written;
+    // a document `saved_once` streams its body.
+    const ooxml::Document& build(const WrittenParagraph& written, bool saved_once);
     // The raw paragraphs for the next build of the paragraph objects.
     std::vector<RawParagraph> take_raw_paragraphs();
     Form& accessed_form() { return ctx.frm; }

@@ -16,6 +16,7 @@ Paragraph& BlockContainer::add_paragraph(const ParagraphProperties& properties)
     auto paragraph = std::make_unique<Paragraph>(*part_, properties);
     Paragraph& result = *paragraph;
     blocks_.emplace_back(std::move(paragraph));
+    part_->block_added(*this);
     return result;
 }
 
@@ -24,6 +25,7 @@ Table& BlockContainer::add_table(std::size_t rows, std::size_t columns)
     auto table = std::make_unique<Table>(*part_, rows, columns);
     Table& result = *table;
     blocks_.emplace_back(std::move(table));
+    part_->block_added(*this);
     return result;
 }
 

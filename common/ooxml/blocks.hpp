@@ -47,10 +47,12 @@ public:
     // The last block when it is a paragraph, else null.
     Paragraph* last_paragraph();
 
+    // Blocks a streaming part has written and let go are empty slots.
     using Block = std::variant<std::unique_ptr<Paragraph>, std::unique_ptr<Table>>;
     const std::vector<Block>& blocks() const { return blocks_; }
 
 private:
+    friend class Part;
     Part* part_;
     std::vector<Block> blocks_;
 };

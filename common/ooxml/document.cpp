@@ -151,13 +151,28 @@ std::vector<std::pair<std::string, std::string>> Document::parts() const
     return result;
 }
 
-std::vector<std::pair<std::string, std::vector<std::string>>> Document::part_pieces() const
+RelationshipOf Document::relationship_of() const
 {
-    WordAttributes attributes(revision_author_, styles_);
-    RelationshipOf relationship_of = [this](const HeaderFooter* part) {
+    return [this](const HeaderFooter* part) {
         auto found = header_footer_ids_.find(part);
         return found == header_footer_ids_.end() ? std::u32string() : found->second;
     };
+}
+
+void Document::stream_body()
+{
+    // A page break goes at the end of the paragraph before it: the newest
+    // blocks stay to be changed.
+    constexpr std::size_t kept_blocks = 2;
+    stream_attributes_ = std::make_unique<WordAttributes>(revision_author_, styles_);
+    main_->stream_body(*stream_attributes_, relationship_of(), kept_blocks);
+}
+
+std::vector<std::pair<std::string, std::vector<std::string>>> Document::part_pieces() const
+{
+    WordAttributes own_attributes(revision_author_, styles_);
+    WordAttributes& attributes = stream_attributes_ ? *stream_attributes_ : own_attributes;
+    const RelationshipOf relationship_of = this->relationship_of();
 
     ContentTypes types;
     types.defaults["rels"] = content_type::RELATIONSHIPS;

@@ -22,6 +22,7 @@
 #include "common/ooxml/image_info.hpp"
 #include "common/ooxml/package_media.hpp"
 #include "common/ooxml/properties.hpp"
+#include "common/ooxml/properties_xml.hpp"
 #include "common/ooxml/run_container.hpp"
 #include "common/ooxml/xml.hpp"
 
@@ -37,6 +38,7 @@
 namespace zelto::ooxml {
 
 class Part;
+class WordAttributes;
 
 enum class StyleType { paragraph, character, table };
 
@@ -90,6 +92,12 @@ public:
     // Written into tracked changes that carry no author.
     void set_revision_author(std::u32string author) { revision_author_ = std::move(author); }
 
+    // For a long document saved once: from now on each block of the body
+    // is written out (and let go) as soon as a few newer ones follow it;
+    // body().blocks() then holds empty slots for them. Call once the styles,
+    // headers and footers are made; save (or take the parts) once.
+    void stream_body();
+
     // Part name to content, in package order.
     std::vector<std::pair<std::string, std::string>> parts() const;
     std::string to_bytes() const; // the ZIP package
@@ -97,6 +105,7 @@ public:
     void save(std::ostream& out) const;
 
 private:
+    RelationshipOf relationship_of() const;
     // The parts' contents as written, a long part in several pieces.
     std::vector<std::pair<std::string, std::vector<std::string>>> part_pieces() const;
 
@@ -109,6 +118,8 @@ private:
     CoreProperties core_;
     std::u32string revision_author_ = U"zelto";
     std::map<const HeaderFooter*, std::u32string> header_footer_ids_; // in the main part
+    // Those of a streamed body, which the other parts continue.
+    std::unique_ptr<WordAttributes> stream_attributes_;
 };
 
 } // namespace zelto::ooxml

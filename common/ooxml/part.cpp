@@ -4,6 +4,7 @@
 #include "common/ooxml/part_paths.hpp"
 #include "common/utf.hpp"
 
+#include <stdexcept>
 #include <utility>
 
 namespace zelto::ooxml {
@@ -105,17 +106,24 @@ struct BlockWriter {
         out += "</w:tbl>";
     }
 
-    // Cells, headers and footers must hold at least one paragraph and end
-    // with one.
-    void blocks(std::string& out, const BlockContainer& container, bool must_end_with_paragraph)
+    void block(std::string& out, const BlockContainer::Block& block)
     {
-        for (const auto& block : container.blocks()) {
-            if (const auto* p = std::get_if<std::unique_ptr<Paragraph>>(&block)) {
-                paragraph(out, **p);
-            } else {
-                table(out, *std::get<std::unique_ptr<Table>>(block));
-            }
-            cut_piece(out);
+        if (const auto* p = std::get_if<std::unique_ptr<Paragraph>>(&block)) {
+            paragraph(out, **p);
+        } else {
+            table(out, *std::get<std::unique_ptr<Table>>(block));
+        }
+        cut_piece(out);
+    }
+
+    // Cells, headers and footers must hold at least one paragraph and end
+    // with one. Blocks before `first` have been written already.
+    void blocks(std::string& out, const BlockContainer& container, bool must_end_with_paragraph,
+                std::size_t first = 0)
+    {
+        const auto& all = container.blocks();
+        for (std::size_t i = first; i < all.size(); ++i) {
+            block(out, all[i]);
         }
         if (must_end_with_paragraph &&
             (container.blocks().empty() ||
@@ -160,23 +168,66 @@ std::string Part::xml(WordAttributes& attributes, const RelationshipOf& relation
     return joined(xml_pieces(attributes, relationship_of));
 }
 
-std::vector<std::string> Part::xml_pieces(WordAttributes& attributes,
-                                          const RelationshipOf& relationship_of) const
+const char* Part::root_name() const
 {
-    std::vector<std::string> pieces;
+    return kind_ == Kind::document ? "w:document" : kind_ == Kind::header ? "w:hdr" : "w:ftr";
+}
+
+std::string Part::opening() const
+{
     std::string out = new_piece();
     out += XML_DECLARATION;
-    BlockWriter writer{attributes, relationship_of, kind_ == Kind::document, pieces};
-    const char* root = kind_ == Kind::document ? "w:document"
-                       : kind_ == Kind::header ? "w:hdr"
-                                               : "w:ftr";
     out += '<';
-    out += root;
+    out += root_name();
     append_content_namespaces(out);
     out += '>';
     if (kind_ == Kind::document) {
         out += "<w:body>";
-        writer.blocks(out, *content_, false);
+    }
+    return out;
+}
+
+void Part::stream_body(WordAttributes& attributes, RelationshipOf relationship_of, std::size_t kept)
+{
+    stream_ = std::make_unique<Stream>(Stream{&attributes, std::move(relationship_of), kept, 0, {}, opening(), false});
+    block_added(*content_);
+}
+
+void Part::block_added(BlockContainer& container)
+{
+    if (!stream_ || stream_->handed_over || &container != content_.get()) {
+        return;
+    }
+    auto& blocks = content_->blocks_;
+    BlockWriter writer{*stream_->attributes, stream_->relationship_of, true, stream_->pieces};
+    while (blocks.size() - stream_->written > stream_->kept) {
+        auto& block = blocks[stream_->written++];
+        writer.block(stream_->out, block);
+        std::visit([](auto& written) { written.reset(); }, block);
+    }
+}
+
+std::vector<std::string> Part::xml_pieces(WordAttributes& attributes,
+                                          const RelationshipOf& relationship_of) const
+{
+    std::vector<std::string> pieces;
+    std::string out;
+    std::size_t first = 0;
+    if (stream_) {
+        if (stream_->handed_over) {
+            throw std::logic_error("a streamed part is written once");
+        }
+        stream_->handed_over = true;
+        pieces = std::move(stream_->pieces);
+        out = std::move(stream_->out);
+        first = stream_->written;
+    } else {
+        out = opening();
+    }
+    BlockWriter writer{attributes, relationship_of, kind_ == Kind::document, pieces};
+    const char* root = root_name();
+    if (kind_ == Kind::document) {
+        writer.blocks(out, *content_, false, first);
         write_element(out, *make_section_properties(*last_section_, relationship_of), &attributes);
         out += "</w:body>";
     } else {

@@ -43,15 +43,41 @@ public:
     std::string xml(WordAttributes& attributes, const RelationshipOf& relationship_of) const;
     // The same XML in pieces of about a megabyte: a long document then needs
     // no single string of it, nor the copies of such a string as it grows.
+    // A streaming part hands over what it has written: it is written once.
     std::vector<std::string> xml_pieces(WordAttributes& attributes, const RelationshipOf& relationship_of) const;
 
+    // From now on the main part writes each block of its body as soon as
+    // `kept` newer blocks follow it, and lets it go: a long document is then
+    // never whole in memory as elements. `attributes` must be those the
+    // part is finally written with (tracked changes are numbered in writing
+    // order), and the headers and footers must exist.
+    void stream_body(WordAttributes& attributes, RelationshipOf relationship_of, std::size_t kept);
+    // Told by a container of this part that it has a new block.
+    void block_added(BlockContainer& container);
+
 private:
+    const char* root_name() const;
+    // The declaration, the root element's start and, for the main part, the body's.
+    std::string opening() const;
+
+    struct Stream {
+        WordAttributes* attributes;
+        RelationshipOf relationship_of;
+        std::size_t kept;
+        std::size_t written = 0; // blocks of the body written and let go
+        std::vector<std::string> pieces;
+        std::string out; // the piece being filled
+        bool handed_over;
+    };
+
     Kind kind_;
     std::string name_;
     PackageMedia* media_;
     const SectionProperties* last_section_;
     std::unique_ptr<BlockContainer> content_;
     std::vector<Relationship> relationships_;
+    // Handed over, and so changed, by the const xml_pieces.
+    mutable std::unique_ptr<Stream> stream_;
 };
 
 // The pieces one after the other.

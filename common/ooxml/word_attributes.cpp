@@ -6,10 +6,16 @@ namespace zelto::ooxml {
 
 WordAttributes::WordAttributes(std::u32string_view author,
                                const std::vector<std::unique_ptr<Style>>& styles)
-    : author_(common::to_utf8(author))
+    : author_(common::to_utf8(author)), styles_(styles)
 {
-    for (const auto& style : styles) {
-        style_ids_.emplace(common::to_utf8(style->name), common::to_utf8(style->id));
+    map_new_styles();
+}
+
+void WordAttributes::map_new_styles()
+{
+    for (; mapped_styles_ < styles_.size(); ++mapped_styles_) {
+        const Style& style = *styles_[mapped_styles_];
+        style_ids_.emplace(common::to_utf8(style.name), common::to_utf8(style.id));
     }
 }
 
@@ -28,6 +34,9 @@ void WordAttributes::write_attributes(std::string& out, const Element& element)
         return;
     }
     const bool names_style = name == "w:pStyle" || name == "w:rStyle" || name == "w:tblStyle";
+    if (names_style) {
+        map_new_styles();
+    }
     for (const auto& [key, value] : element.attributes()) {
         const auto id = names_style && key == "w:val" ? style_ids_.find(value) : style_ids_.end();
         append_attribute(out, key, id != style_ids_.end() ? id->second : value);

@@ -21,8 +21,13 @@ public:
     void write_attributes(std::string& out, const Element& element) override;
 
 private:
+    // A style added after the first part was written is looked up too.
+    void map_new_styles();
+
     std::int64_t next_change_id_ = 1;
     std::string author_;                           // UTF-8
+    const std::vector<std::unique_ptr<Style>>& styles_;
+    std::size_t mapped_styles_ = 0;
     std::map<std::string, std::string> style_ids_; // name to id, UTF-8
 };
 

@@ -3,6 +3,7 @@
 #include "inline_runs.hpp"
 
 #include "common/messages.hpp"
+#include "common/ooxml/package_reader.hpp"
 #include "zelto_md2docx/md2docx.hpp"
 
 #include <gtest/gtest.h>
@@ -16,16 +17,17 @@ namespace {
 using namespace zelto;
 namespace fs = std::filesystem;
 
+// The runs of each paragraph of the file the converter saved.
 std::vector<std::vector<std::string>> body_runs(const md2docx::Md2Docx& converter)
 {
+    const auto package = ooxml::PackageReader::open(converter.files().docx_file);
+    const std::string source = package.read("word/document.xml");
+    pugi::xml_document xml;
+    xml.load_buffer(source.data(), source.size());
     std::vector<std::vector<std::string>> paragraphs;
-    for (const auto& block : converter.files().ms_doc->body().blocks()) {
-        const auto& paragraph = *std::get<std::unique_ptr<ooxml::Paragraph>>(block);
-        pugi::xml_document xml;
-        std::string source = paragraph.content().to_string();
-        xml.load_buffer(source.data(), source.size());
+    for (pugi::xml_node paragraph : xml.child("w:document").child("w:body").children("w:p")) {
         paragraphs.emplace_back();
-        inline_runs::describe_runs(xml.first_child(), "", paragraphs.back());
+        inline_runs::describe_runs(paragraph, "", paragraphs.back());
     }
     return paragraphs;
 }

@@ -7,6 +7,9 @@
 #include "package_text.hpp"
 #include "../support/temp_dir.hpp"
 #include "common/conversion_error.hpp"
+#include "common/ooxml/package_reader.hpp"
+
+#include <pugixml.hpp>
 
 #include <gtest/gtest.h>
 
@@ -20,19 +23,31 @@ using zelto::common::MessageCapture;
 
 namespace {
 
+// The texts of the body's paragraphs in the file the converter saved.
 std::vector<std::u32string> body_texts(const Md2Docx& converter)
 {
+    const auto package = zelto::ooxml::PackageReader::open(converter.files().docx_file);
+    const std::string xml = package.read("word/document.xml");
+    pugi::xml_document document;
+    document.load_buffer(xml.data(), xml.size());
     std::vector<std::u32string> texts;
-    for (const auto* paragraph : paragraphs_of(converter.files().ms_doc->body()))
-        texts.push_back(element_text(paragraph->content()));
+    for (pugi::xml_node paragraph : document.child("w:document").child("w:body").children("w:p")) {
+        std::string text;
+        for (pugi::xpath_node t : paragraph.select_nodes(".//w:t"))
+            text += t.node().text().get();
+        texts.push_back(zelto::common::to_u32(text));
+    }
     return texts;
 }
 
-// The package's parts apart from the core properties, which carry times.
+// The saved package's parts apart from the core properties, which carry times.
 std::vector<std::pair<std::string, std::string>> parts_without_times(const Md2Docx& converter)
 {
-    auto parts = converter.files().ms_doc->parts();
-    std::erase_if(parts, [](const auto& part) { return part.first == "docProps/core.xml"; });
+    const auto package = zelto::ooxml::PackageReader::open(converter.files().docx_file);
+    std::vector<std::pair<std::string, std::string>> parts;
+    for (const std::string& name : package.part_names())
+        if (name != "docProps/core.xml")
+            parts.emplace_back(name, package.read(name));
     return parts;
 }
 
@@ -101,6 +116,7 @@ TEST(Md2Docx, SettersTakeEffectAtSave)
     EXPECT_FALSE(converter.set_document_style(U"x"));
     EXPECT_FALSE(converter.set_space_after(U"a"));
     EXPECT_EQ(converter.save(""), 0);
+    converter.build_docx(); // the saved document is gone; made again, the same
     zelto::ooxml::Document& ms_doc = *converter.files().ms_doc;
     EXPECT_EQ(ms_doc.find_style(U"zelto")->run.size, 11.0);
     EXPECT_EQ(ms_doc.section().page.orientation, zelto::ooxml::Orientation::landscape);

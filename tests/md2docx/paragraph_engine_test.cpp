@@ -118,8 +118,10 @@ TEST(ParagraphEngine, TrackedChangesAcrossParagraphs)
     EXPECT_EQ(paragraphs[1]->text_to_write_with_reviser, U"->二<-");
     EXPECT_EQ(paragraphs[2]->text_to_write_with_reviser, U"->三<-");
     EXPECT_EQ(paragraphs[3]->text_to_write_with_reviser, U"四");
-    EXPECT_EQ(paragraphs[1]->full_text_ins, U"");
-    EXPECT_EQ(paragraphs[1]->full_text_del, U"二");
+    const auto raw = get_raw_paragraphs(lines_of(U"->一\n\n二\n\n三<-\n\n四\n"));
+    ASSERT_EQ(raw.size(), 4u);
+    EXPECT_EQ(raw[1].full_text_ins, U"");
+    EXPECT_EQ(raw[1].full_text_del, U"二");
 }
 
 TEST(ParagraphEngine, DeletedHeadingKeepsDepth)

@@ -393,5 +393,56 @@ TEST(Serialization, EveryPartIsCompact)
     }
 }
 
+// The same content, written as it is made or at the end.
+void fill(Document& document)
+{
+    HeaderFooter& footer = document.add_footer();
+    footer.add_paragraph().add_run(U"頁");
+    document.section().footers.push_back({HeaderFooterType::default_page, &footer});
+    Style& own = document.add_style(StyleType::paragraph, U"本文体");
+    own.run.size = 11;
+    for (int i = 0; i < 40; ++i) {
+        Paragraph& p = document.body().add_paragraph({.style = U"本文体"});
+        p.add_run(U"段落" + std::u32string(1, static_cast<char32_t>(U'0' + i % 10)));
+        if (i % 7 == 3) {
+            p.add_deletion().add_run(U"削除");
+            p.add_insertion().add_run(U"挿入");
+        }
+        if (i % 9 == 4) {
+            Table& table = document.body().add_table(1, 2);
+            table.cell(0, 1).add_paragraph().add_insertion().add_run(U"表");
+        }
+        if (i % 11 == 5) {
+            // A page break at the end of the paragraph before, as md2docx puts it.
+            document.body().add_paragraph().add_run(U"節末");
+            document.body().last_paragraph()->add_break(BreakType::page);
+            document.body().add_paragraph().end_section(document.section());
+        }
+    }
+}
+
+TEST(StreamedBody, WritesWhatTheWholeDocumentWrites)
+{
+    Document whole;
+    fill(whole);
+    Document streamed;
+    streamed.stream_body();
+    fill(streamed);
+    // Written blocks are let go; the newest stay to be changed.
+    const auto& blocks = streamed.body().blocks();
+    ASSERT_GT(blocks.size(), 3u);
+    EXPECT_TRUE(std::visit([](const auto& block) { return block == nullptr; }, blocks.front()));
+    EXPECT_NE(streamed.body().last_paragraph(), nullptr);
+    const auto streamed_parts = streamed.parts();
+    const auto whole_parts = whole.parts();
+    ASSERT_EQ(streamed_parts.size(), whole_parts.size());
+    for (std::size_t i = 0; i < whole_parts.size(); ++i) {
+        EXPECT_EQ(streamed_parts[i].first, whole_parts[i].first);
+        EXPECT_EQ(streamed_parts[i].second, whole_parts[i].second) << whole_parts[i].first;
+    }
+    // What was handed over is not there a second time.
+    EXPECT_THROW(streamed.parts(), std::logic_error);
+}
+
 } // namespace
 } // namespace zelto::ooxml

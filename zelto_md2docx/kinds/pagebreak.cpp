@@ -30,11 +30,17 @@ void attach_page_breaks(std::vector<std::unique_ptr<Paragraph>>& paragraphs)
         }
 }
 
+void ParagraphPagebreak::edit_data(ParagraphContext& context)
+{
+    Paragraph::edit_data(context);
+    const std::u32string_view text = examined_text();
+    restarts_numbers_ = text == U"<Pgbr>" || text == U"<Pgbr/>";
+}
+
 void ParagraphPagebreak::write_paragraph(ooxml::Document& document, ParagraphContext& context)
 {
     pass_font_revisers(context);
-    std::u32string_view text = examined_text();
-    const bool restarts_numbers = text == U"<Pgbr>" || text == U"<Pgbr/>";
+    const bool restarts_numbers = restarts_numbers_;
     // The section a column marker has just opened starts the new page itself:
     // a break and one more section would leave a blank page between them.
     if (!(restarts_numbers && follows_column_marker)) {

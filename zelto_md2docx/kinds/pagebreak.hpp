@@ -16,6 +16,12 @@ public:
     bool is_attached = false;
     // The paragraph before it is a column marker, which has just opened a section.
     bool follows_column_marker = false;
+
+protected:
+    void edit_data(ParagraphContext& context) override;
+
+private:
+    bool restarts_numbers_ = false; // "<Pgbr>"
 };
 
 // Attaches each page break to the paragraph before it when that one holds

@@ -49,6 +49,7 @@ void Paragraph::build(ParagraphContext& context)
     edit_data(context);
     get_text_to_write();
     text_to_write_with_reviser = common::concatenated(head_font_revisers) + text_to_write + common::concatenated(tail_font_revisers);
+    release_examined_texts();
 }
 
 void Paragraph::get_section_depths(const ParagraphContext&)

@@ -360,6 +360,13 @@ void RawParagraph::finish()
     paragraph_class = classify_paragraph(examined_text(), head_font_revisers, tail_font_revisers);
     if (paragraph_class == ParagraphKind::remarks || paragraph_class == ParagraphKind::footnotes)
         give_back_tail_markers();
+    std::u32string().swap(full_text);
+}
+
+void RawParagraph::release_examined_texts()
+{
+    std::u32string().swap(full_text_del);
+    std::u32string().swap(full_text_ins);
 }
 
 std::u32string_view RawParagraph::examined_text() const

@@ -24,6 +24,9 @@ public:
     // The text the kind is recognised on: as it reads after the tracked
     // changes, or before them when nothing is left after.
     std::u32string_view examined_text() const;
+    // Once the paragraph object is built the kind is settled: the texts it
+    // was recognised on are let go, a good part of the paragraph's memory.
+    void release_examined_texts();
 
     int raw_paragraph_number = 0;
     std::vector<MdLine> md_lines;
@@ -33,7 +36,6 @@ public:
     std::vector<std::u32string> length_revisers;
     std::vector<std::u32string> head_font_revisers;
     std::vector<std::u32string> tail_font_revisers;
-    std::u32string full_text;
     std::u32string full_text_del;
     std::u32string full_text_ins;
     std::vector<std::u32string> section_depth_setters;
@@ -58,6 +60,8 @@ private:
         std::u32string marker;
     };
     std::vector<OwnTailMarker> own_tail_markers;
+    // The lines' texts joined, from which the examined texts are made.
+    std::u32string full_text;
     // Whether the line where the search ended had its blanks before the
     // markers turned into a hard line break.
     bool tail_break_refolded = false;
