@@ -37,6 +37,8 @@ bool is_xml_char(char32_t c)
     return c != 0xFFFE && c != 0xFFFF && c <= 0x10FFFF;
 }
 
+} // namespace
+
 // The tree never holds what XML 1.0 forbids: Word refuses a part with it.
 std::string xml_text(std::u32string_view text)
 {
@@ -51,8 +53,6 @@ std::string xml_text(std::u32string_view text)
     common::append_utf8(kept, text.substr(plain));
     return kept;
 }
-
-} // namespace
 
 Element& Element::set_attribute(std::string_view name, std::u32string_view value)
 {
@@ -84,10 +84,23 @@ Element& Element::append_text(std::u32string_view raw_text)
     if (text.empty()) {
         return *this;
     }
-    if (!nodes_.empty() && !nodes_.back().element) {
+    if (!nodes_.empty() && !nodes_.back().element && !nodes_.back().is_raw_xml) {
         nodes_.back().text += text;
     } else {
         nodes_.push_back({nullptr, std::move(text)});
+    }
+    return *this;
+}
+
+Element& Element::append_raw_xml(std::string_view xml)
+{
+    if (xml.empty()) {
+        return *this;
+    }
+    if (!nodes_.empty() && !nodes_.back().element && nodes_.back().is_raw_xml) {
+        nodes_.back().text += xml;
+    } else {
+        nodes_.push_back({nullptr, std::string(xml), true});
     }
     return *this;
 }
@@ -133,7 +146,7 @@ std::u32string Element::text() const
 {
     std::string result;
     for (const auto& node : nodes_) {
-        if (!node.element) {
+        if (!node.element && !node.is_raw_xml) {
             result += node.text;
         }
     }
@@ -176,6 +189,8 @@ void write_content(std::string& out, const Element& element, AttributeWriter* at
     for (const auto& node : element.nodes()) {
         if (node.element) {
             write_element(out, *node.element, attributes);
+        } else if (node.is_raw_xml) {
+            out += node.text;
         } else {
             append_escaped(out, node.text, false);
         }

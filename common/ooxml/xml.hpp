@@ -34,6 +34,11 @@ public:
     Element& set_attribute(std::string_view name, std::u32string_view value);
     Element& set_attribute(std::string_view name, std::int64_t value);
     Element& append_text(std::u32string_view text);
+    // XML written as it stands (escaped, balanced, no tracked changes or
+    // style references), for long generated content such as a formula's
+    // objects: a tree of small elements would take many times its size.
+    // It is no text and has no elements to look at.
+    Element& append_raw_xml(std::string_view xml);
 
     std::optional<std::u32string> attribute(std::string_view name) const;
     // The value as it is kept (UTF-8), or null.
@@ -50,6 +55,7 @@ public:
     struct Node {
         std::unique_ptr<Element> element; // null for a text node
         std::string text;                 // UTF-8
+        bool is_raw_xml = false;          // text written as it stands
     };
     const std::vector<Node>& nodes() const { return nodes_; }
     // Values in UTF-8.

@@ -11,6 +11,8 @@ namespace zelto::ooxml {
 inline constexpr const char* XML_DECLARATION =
     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>";
 
+// The text as UTF-8, without the characters that XML 1.0 forbids.
+std::string xml_text(std::u32string_view text);
 // UTF-8 text with & < > (and " in attributes) escaped.
 void append_escaped(std::string& out, std::string_view utf8_text, bool in_attribute);
 // A blank, the name and the quoted, escaped value.

@@ -1,53 +1,108 @@
 #include "zelto_md2docx/math/formula_writer.hpp"
 
 #include "common/ooxml/properties_xml.hpp"
+#include "common/ooxml/xml_writer.hpp"
 #include "dialect/decoration_tables.hpp"
 #include "zelto_md2docx/inline/run_properties.hpp"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 namespace zelto::md2docx {
 
 namespace {
 
+// Writes the objects as XML text: as a tree of elements a long formula took
+// some kilobytes per term. Only a tracked run is an element of its own (it
+// gets its number and author when the part is written); the text before and
+// after it stands in the formula as written XML.
 class FormulaWriter {
 public:
-    FormulaWriter(CharsState state, const Form& form) : state_(std::move(state)), form_(form)
+    FormulaWriter(ooxml::Element& math, CharsState state, const Form& form)
+        : math_(math), state_(std::move(state)), form_(form)
     {
         state_.is_italic = true;
     }
 
-    void write_list(ooxml::Element& parent, const FormulaList& list);
+    void write(const FormulaList& formula)
+    {
+        write_list(formula);
+        flush();
+    }
 
 private:
-    void write_node(ooxml::Element& parent, const FormulaNode& node);
-    void write_run(ooxml::Element& parent, std::u32string_view text, bool is_name = false);
-    // The object's properties element ("m:fPr" ...) with its control
-    // properties last, after what `fill` adds.
-    template <typename Fill>
-    ooxml::Element& add_object(ooxml::Element& parent, const std::string& name, Fill fill);
-    ooxml::Element& add_object(ooxml::Element& parent, const std::string& name)
-    {
-        return add_object(parent, name, [](ooxml::Element&) {});
-    }
-    void write_argument(ooxml::Element& object, const char* name, const FormulaList& list);
-    void write_style(ooxml::Element& parent, const FormulaNode& node);
-    void write_scripts(ooxml::Element& parent, const FormulaNode& node);
-    void write_function(ooxml::Element& parent, const FormulaNode& node);
-    void write_matrix(ooxml::Element& parent, const FormulaNode& node);
-    std::unique_ptr<ooxml::Element> word_properties() const;
+    // Where an element opened, to close it empty ("<m:e/>") when nothing
+    // was written inside it.
+    struct Opened {
+        std::size_t end_of_tag;
+        std::size_t flushes;
+    };
 
+    void flush()
+    {
+        if (!out_.empty()) {
+            math_.append_raw_xml(out_);
+            out_.clear();
+            ++flushes_;
+        }
+    }
+    Opened open(std::string_view name)
+    {
+        out_ += '<';
+        out_ += name;
+        out_ += '>';
+        return {out_.size(), flushes_};
+    }
+    void close(std::string_view name, Opened opened)
+    {
+        if (opened.flushes == flushes_ && out_.size() == opened.end_of_tag) {
+            out_.back() = '/';
+            out_ += '>';
+            return;
+        }
+        out_ += "</";
+        out_ += name;
+        out_ += '>';
+    }
+    void value(std::string_view name, std::u32string_view value)
+    {
+        out_ += '<';
+        out_ += name;
+        ooxml::append_attribute(out_, "m:val", ooxml::xml_text(value));
+        out_ += "/>";
+    }
+
+    void write_list(const FormulaList& list);
+    void write_node(const FormulaNode& node);
+    void write_run(std::u32string_view text, bool is_name = false);
+    // The object's properties element ("m:fPr" ...) with its control
+    // properties last, after what `fill` adds; the object is left open.
+    template <typename Fill>
+    void open_object(const std::string& name, Fill fill);
+    void open_object(const std::string& name)
+    {
+        open_object(name, [] {});
+    }
+    void write_argument(const char* name, const FormulaList& list);
+    void write_style(const FormulaNode& node);
+    void write_scripts(const FormulaNode& node);
+    void write_function(const FormulaNode& node);
+    void write_matrix(const FormulaNode& node);
+    const std::string& word_properties();
+
+    ooxml::Element& math_;
     CharsState state_;
     const Form& form_;
+    std::string out_;
+    std::size_t flushes_ = 0;
     bool line_break_ = false; // the next run starts a new line
+    // The word-processing properties as written, for the state they were made for.
+    std::string properties_xml_;
+    std::string properties_key_;
 };
 
-ooxml::Element& add_value(ooxml::Element& parent, const char* name, std::u32string_view value)
-{
-    return parent.append_child(name).set_attribute("m:val", value);
-}
-
-std::unique_ptr<ooxml::Element> FormulaWriter::word_properties() const
+const std::string& FormulaWriter::word_properties()
 {
     // Of the character state only what Word math takes from the word
     // processor: no fonts, and italic and bold are the math style's.
@@ -57,150 +112,165 @@ std::unique_ptr<ooxml::Element> FormulaWriter::word_properties() const
     properties.bold.reset();
     properties.spacing.reset();
     properties.vertical = ooxml::VerticalPosition::baseline;
-    return ooxml::make_run_properties(properties);
+    std::string key = std::to_string(properties.size.value_or(0)) + '|' +
+                      std::to_string(properties.width.value_or(0)) + '|' + (properties.strike ? "s" : "") +
+                      (properties.border ? "f" : "") + '|' + ooxml::xml_text(properties.underline) + '|' +
+                      ooxml::xml_text(properties.color) + '|' + ooxml::xml_text(properties.highlight);
+    if (key != properties_key_ || properties_xml_.empty()) {
+        properties_key_ = std::move(key);
+        properties_xml_.clear();
+        if (auto element = ooxml::make_run_properties(properties))
+            ooxml::write_element(properties_xml_, *element);
+    }
+    return properties_xml_;
 }
 
 template <typename Fill>
-ooxml::Element& FormulaWriter::add_object(ooxml::Element& parent, const std::string& name, Fill fill)
+void FormulaWriter::open_object(const std::string& name, Fill fill)
 {
-    ooxml::Element& object = parent.append_child(name);
-    ooxml::Element& properties = object.append_child(name + "Pr");
-    fill(properties);
-    ooxml::Element& control = properties.append_child("m:ctrlPr");
-    if (auto word = word_properties())
-        control.append_child(std::move(word));
-    return object;
+    open(name);
+    const std::string properties = name + "Pr";
+    const Opened opened = open(properties);
+    fill();
+    const Opened control = open("m:ctrlPr");
+    out_ += word_properties();
+    close("m:ctrlPr", control);
+    close(properties, opened);
 }
 
-void FormulaWriter::write_argument(ooxml::Element& object, const char* name, const FormulaList& list)
+void FormulaWriter::write_argument(const char* name, const FormulaList& list)
 {
-    write_list(object.append_child(name), list);
+    const Opened opened = open(name);
+    write_list(list);
+    close(name, opened);
 }
 
-void FormulaWriter::write_run(ooxml::Element& parent, std::u32string_view text, bool is_name)
+void FormulaWriter::write_run(std::u32string_view text, bool is_name)
 {
     if (text.empty())
         return;
-    ooxml::Element* holder = &parent;
-    // Word wraps a changed math run whole, from outside.
-    if (state_.track_changes != TrackChange::none)
-        holder = &parent.append_child(state_.track_changes == TrackChange::deletion ? "w:del" : "w:ins");
-    ooxml::Element& run = holder->append_child("m:r");
-
+    std::string run = "<m:r>";
     // Function names are upright, as Word sets them.
     const bool italic = state_.is_italic && !is_name;
     const char32_t* style = italic && state_.is_bold ? U"bi" : state_.is_bold ? U"b" : !italic ? U"p" : nullptr;
     if (style || line_break_) {
-        ooxml::Element& math_properties = run.append_child("m:rPr");
-        if (style)
-            add_value(math_properties, "m:sty", style);
+        run += "<m:rPr>";
+        if (style) {
+            run += "<m:sty";
+            ooxml::append_attribute(run, "m:val", ooxml::xml_text(style));
+            run += "/>";
+        }
         if (line_break_)
-            math_properties.append_child("m:brk").set_attribute("m:alnAt", 1);
+            run += "<m:brk m:alnAt=\"1\"/>";
+        run += "</m:rPr>";
     }
     line_break_ = false;
     if (!is_name)
-        if (auto word = word_properties())
-            run.append_child(std::move(word));
-    ooxml::Element& t = run.append_child("m:t");
-    if (text.find(U' ') != std::u32string_view::npos)
-        t.set_attribute("xml:space", U"preserve");
-    t.append_text(text);
+        run += word_properties();
+    run += text.find(U' ') != std::u32string_view::npos ? "<m:t xml:space=\"preserve\">" : "<m:t>";
+    ooxml::append_escaped(run, ooxml::xml_text(text), false);
+    run += "</m:t></m:r>";
+    if (state_.track_changes == TrackChange::none) {
+        out_ += run;
+        return;
+    }
+    // Word wraps a changed math run whole, from outside.
+    flush();
+    math_.append_child(state_.track_changes == TrackChange::deletion ? "w:del" : "w:ins").append_raw_xml(run);
 }
 
-void FormulaWriter::write_list(ooxml::Element& parent, const FormulaList& list)
+void FormulaWriter::write_list(const FormulaList& list)
 {
     for (const auto& node : list)
-        write_node(parent, node);
+        write_node(node);
 }
 
-void FormulaWriter::write_node(ooxml::Element& parent, const FormulaNode& node)
+void FormulaWriter::write_node(const FormulaNode& node)
 {
     switch (node.kind) {
     case FormulaKind::text:
-        write_run(parent, node.text);
+        write_run(node.text);
         break;
     case FormulaKind::group:
-        write_list(parent, node.parts[0]);
+        write_list(node.parts[0]);
         break;
     case FormulaKind::scripts:
-        write_scripts(parent, node);
+        write_scripts(node);
         break;
-    case FormulaKind::pre_scripts: {
-        ooxml::Element& object = add_object(parent, "m:sPre");
-        write_argument(object, "m:sub", node.parts[0]);
-        write_argument(object, "m:sup", node.parts[1]);
-        write_argument(object, "m:e", node.parts[2]);
+    case FormulaKind::pre_scripts:
+        open_object("m:sPre");
+        write_argument("m:sub", node.parts[0]);
+        write_argument("m:sup", node.parts[1]);
+        write_argument("m:e", node.parts[2]);
+        out_ += "</m:sPre>";
         break;
-    }
-    case FormulaKind::fraction: {
-        ooxml::Element& object = add_object(parent, "m:f");
-        write_argument(object, "m:num", node.parts[0]);
-        write_argument(object, "m:den", node.parts[1]);
+    case FormulaKind::fraction:
+        open_object("m:f");
+        write_argument("m:num", node.parts[0]);
+        write_argument("m:den", node.parts[1]);
+        out_ += "</m:f>";
         break;
-    }
     case FormulaKind::binomial: {
-        ooxml::Element& delimiter = add_object(parent, "m:d", [](ooxml::Element& properties) {
-            add_value(properties, "m:begChr", U"(");
-            add_value(properties, "m:endChr", U")");
+        open_object("m:d", [&] {
+            value("m:begChr", U"(");
+            value("m:endChr", U")");
         });
-        ooxml::Element& fraction = add_object(delimiter.append_child("m:e"), "m:f", [](ooxml::Element& properties) {
-            add_value(properties, "m:type", U"noBar");
-        });
-        write_argument(fraction, "m:num", node.parts[0]);
-        write_argument(fraction, "m:den", node.parts[1]);
+        out_ += "<m:e>";
+        open_object("m:f", [&] { value("m:type", U"noBar"); });
+        write_argument("m:num", node.parts[0]);
+        write_argument("m:den", node.parts[1]);
+        out_ += "</m:f></m:e></m:d>";
         break;
     }
-    case FormulaKind::radical: {
-        ooxml::Element& object = add_object(parent, "m:rad", [&](ooxml::Element& properties) {
+    case FormulaKind::radical:
+        open_object("m:rad", [&] {
             if (!node.has_lower)
-                add_value(properties, "m:degHide", U"1");
+                value("m:degHide", U"1");
         });
-        write_argument(object, "m:deg", node.parts[0]);
-        write_argument(object, "m:e", node.parts[1]);
+        write_argument("m:deg", node.parts[0]);
+        write_argument("m:e", node.parts[1]);
+        out_ += "</m:rad>";
         break;
-    }
-    case FormulaKind::nary: {
-        ooxml::Element& object = add_object(parent, "m:nary", [&](ooxml::Element& properties) {
+    case FormulaKind::nary:
+        open_object("m:nary", [&] {
             if (!node.text.empty())
-                add_value(properties, "m:chr", node.text);
-            add_value(properties, "m:limLoc", node.limits_under ? U"undOvr" : U"subSup");
+                value("m:chr", node.text);
+            value("m:limLoc", node.limits_under ? U"undOvr" : U"subSup");
             if (!node.has_lower)
-                add_value(properties, "m:subHide", U"1");
+                value("m:subHide", U"1");
             if (!node.has_upper)
-                add_value(properties, "m:supHide", U"1");
+                value("m:supHide", U"1");
         });
-        write_argument(object, "m:sub", node.parts[0]);
-        write_argument(object, "m:sup", node.parts[1]);
-        write_argument(object, "m:e", node.parts[2]);
+        write_argument("m:sub", node.parts[0]);
+        write_argument("m:sup", node.parts[1]);
+        write_argument("m:e", node.parts[2]);
+        out_ += "</m:nary>";
         break;
-    }
     case FormulaKind::function:
-        write_function(parent, node);
+        write_function(node);
         break;
-    case FormulaKind::accent: {
-        ooxml::Element& object = add_object(parent, "m:acc", [&](ooxml::Element& properties) {
-            add_value(properties, "m:chr", node.text);
+    case FormulaKind::accent:
+        open_object("m:acc", [&] { value("m:chr", node.text); });
+        write_argument("m:e", node.parts[0]);
+        out_ += "</m:acc>";
+        break;
+    case FormulaKind::delimiter:
+        open_object("m:d", [&] {
+            value("m:begChr", node.text);
+            value("m:endChr", node.closing);
         });
-        write_argument(object, "m:e", node.parts[0]);
+        write_argument("m:e", node.parts[0]);
+        out_ += "</m:d>";
         break;
-    }
-    case FormulaKind::delimiter: {
-        ooxml::Element& object = add_object(parent, "m:d", [&](ooxml::Element& properties) {
-            add_value(properties, "m:begChr", node.text);
-            add_value(properties, "m:endChr", node.closing);
-        });
-        write_argument(object, "m:e", node.parts[0]);
-        break;
-    }
     case FormulaKind::matrix:
-        write_matrix(parent, node);
+        write_matrix(node);
         break;
     case FormulaKind::line_break:
         line_break_ = true;
-        write_list(parent, node.parts[0]);
+        write_list(node.parts[0]);
         break;
     case FormulaKind::style:
-        write_style(parent, node);
+        write_style(node);
         break;
     case FormulaKind::change:
         state_.track_changes = node.change;
@@ -208,70 +278,83 @@ void FormulaWriter::write_node(ooxml::Element& parent, const FormulaNode& node)
     }
 }
 
-void FormulaWriter::write_scripts(ooxml::Element& parent, const FormulaNode& node)
+void FormulaWriter::write_scripts(const FormulaNode& node)
 {
     const std::string name = node.has_lower && node.has_upper ? "m:sSubSup" : node.has_lower ? "m:sSub" : "m:sSup";
-    ooxml::Element& object = add_object(parent, name);
-    write_argument(object, "m:e", node.parts[0]);
+    open_object(name);
+    write_argument("m:e", node.parts[0]);
     if (node.has_lower)
-        write_argument(object, "m:sub", node.parts[1]);
+        write_argument("m:sub", node.parts[1]);
     if (node.has_upper)
-        write_argument(object, "m:sup", node.parts[2]);
+        write_argument("m:sup", node.parts[2]);
+    out_ += "</" + name + ">";
 }
 
-void FormulaWriter::write_function(ooxml::Element& parent, const FormulaNode& node)
+void FormulaWriter::write_function(const FormulaNode& node)
 {
-    ooxml::Element& function = add_object(parent, "m:func");
-    ooxml::Element& name = function.append_child("m:fName");
+    open_object("m:func");
+    out_ += "<m:fName>";
     switch (node.function_script) {
     case FunctionScript::none:
-        write_run(name, node.text, true);
+        write_run(node.text, true);
         break;
-    case FunctionScript::superscript: {
-        ooxml::Element& object = add_object(name, "m:sSup");
-        write_run(object.append_child("m:e"), node.text, true);
-        write_argument(object, "m:sup", node.parts[0]);
+    case FunctionScript::superscript:
+        open_object("m:sSup");
+        out_ += "<m:e>";
+        write_run(node.text, true);
+        out_ += "</m:e>";
+        write_argument("m:sup", node.parts[0]);
+        out_ += "</m:sSup>";
+        break;
+    case FunctionScript::subscript:
+        open_object("m:sSub");
+        out_ += "<m:e>";
+        write_run(node.text, true);
+        out_ += "</m:e>";
+        write_argument("m:sub", node.parts[0]);
+        out_ += "</m:sSub>";
+        break;
+    case FunctionScript::limit:
+        open_object("m:limLow");
+        out_ += "<m:e>";
+        write_run(node.text, true);
+        out_ += "</m:e>";
+        write_argument("m:lim", node.parts[0]);
+        out_ += "</m:limLow>";
         break;
     }
-    case FunctionScript::subscript: {
-        ooxml::Element& object = add_object(name, "m:sSub");
-        write_run(object.append_child("m:e"), node.text, true);
-        write_argument(object, "m:sub", node.parts[0]);
-        break;
-    }
-    case FunctionScript::limit: {
-        ooxml::Element& object = add_object(name, "m:limLow");
-        write_run(object.append_child("m:e"), node.text, true);
-        write_argument(object, "m:lim", node.parts[0]);
-        break;
-    }
-    }
-    write_argument(function, "m:e", node.parts[1]);
+    out_ += "</m:fName>";
+    write_argument("m:e", node.parts[1]);
+    out_ += "</m:func>";
 }
 
-void FormulaWriter::write_matrix(ooxml::Element& parent, const FormulaNode& node)
+void FormulaWriter::write_matrix(const FormulaNode& node)
 {
-    ooxml::Element& delimiter = add_object(parent, "m:d", [&](ooxml::Element& properties) {
-        add_value(properties, "m:begChr", node.text);
-        add_value(properties, "m:endChr", node.closing);
+    open_object("m:d", [&] {
+        value("m:begChr", node.text);
+        value("m:endChr", node.closing);
     });
     std::size_t columns = 1;
     for (const auto& row : node.rows)
         columns = std::max(columns, row.size());
-    ooxml::Element& matrix = add_object(delimiter.append_child("m:e"), "m:m", [&](ooxml::Element& properties) {
-        ooxml::Element& column = properties.append_child("m:mcs").append_child("m:mc").append_child("m:mcPr");
-        column.append_child("m:count").set_attribute("m:val", static_cast<std::int64_t>(columns));
-        add_value(column, "m:mcJc", U"center");
+    out_ += "<m:e>";
+    open_object("m:m", [&] {
+        out_ += "<m:mcs><m:mc><m:mcPr><m:count m:val=\"" + std::to_string(columns) + "\"/>";
+        value("m:mcJc", U"center");
+        out_ += "</m:mcPr></m:mc></m:mcs>";
     });
+    static const FormulaList empty_cell;
     for (const auto& row : node.rows) {
-        ooxml::Element& word_row = matrix.append_child("m:mr");
+        const Opened opened = open("m:mr");
         // Word keeps matrices rectangular.
         for (std::size_t i = 0; i < columns; ++i)
-            write_list(word_row.append_child("m:e"), i < row.size() ? row[i] : FormulaList{});
+            write_argument("m:e", i < row.size() ? row[i] : empty_cell);
+        close("m:mr", opened);
     }
+    out_ += "</m:m></m:e></m:d>";
 }
 
-void FormulaWriter::write_style(ooxml::Element& parent, const FormulaNode& node)
+void FormulaWriter::write_style(const FormulaNode& node)
 {
     // The decoration holds for its argument; what surrounds the formula
     // (a bold or small paragraph) holds again after it.
@@ -288,7 +371,7 @@ void FormulaWriter::write_style(ooxml::Element& parent, const FormulaNode& node)
     case FormulaStyle::size: state_.font_scale = node.value; break;
     case FormulaStyle::width: state_.font_width = node.value; break;
     }
-    write_list(parent, node.parts[0]);
+    write_list(node.parts[0]);
     // Tracked changes run through decorations in the order they are written.
     const TrackChange change = state_.track_changes;
     state_ = outer;
@@ -299,7 +382,7 @@ void FormulaWriter::write_style(ooxml::Element& parent, const FormulaNode& node)
 
 void write_formula(ooxml::Element& math, const FormulaList& formula, CharsState state, const Form& form)
 {
-    FormulaWriter(std::move(state), form).write_list(math, formula);
+    FormulaWriter(math, std::move(state), form).write(formula);
 }
 
 } // namespace zelto::md2docx
