@@ -140,6 +140,8 @@ TEST(Formula, SymbolsSpacesAndText)
         // Braces the source lacks are added.
         {U"{a", R"~("a")~"},
         {U"a}b", R"~("a" "b")~"},
+        // A backslash at the end escapes nothing, not even the braces added after it.
+        {U"{a\\", R"~("a\")~"},
         // "->" and "<-" are change markers only as a pair.
         {U"x->1", R"~("x->1")~"},
         {U"x<-1", R"~("x<-1")~"},

@@ -242,4 +242,19 @@ TEST(Scripts, PrintedTextIsBoundedInAll)
     EXPECT_EQ(printed.warnings.front(), U"※ 警告: 「 print(s) 」は大きすぎて計算できません");
 }
 
+TEST(Scripts, UnreadableTextValuesStayBounded)
+{
+    // "x" is no number: each statement keeps x as its text with x put in,
+    // twice, which would double it every time.
+    std::u32string input = U"{{ x = 'a' / z";
+    for (int i = 0; i < 40; ++i)
+        input += U"; x = x / z / x";
+    input += U" }}{{ print(x) }}";
+    const Ran printed = ran(input);
+    // Unbounded, the text would have reached 2^40 characters.
+    EXPECT_LT(printed.text.size(), 200'000u);
+    EXPECT_FALSE(printed.warnings.empty());
+}
+
 } // namespace
+

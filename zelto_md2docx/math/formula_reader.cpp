@@ -159,6 +159,8 @@ void FormulaReader::read_item(FormulaList& list, std::size_t end)
     const FormulaToken& current = token();
     switch (current.kind) {
     case TokenKind::open_brace: {
+        if (current.partner == npos)
+            break; // cannot be: braces are balanced first
         const bool empty = current.partner == pos_ + 1;
         FormulaNode node;
         node.kind = FormulaKind::group;

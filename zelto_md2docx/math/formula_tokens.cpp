@@ -52,6 +52,8 @@ void FormulaTokens::split(std::u32string_view source)
     buffer_.append(static_cast<std::size_t>(depth - lowest), U'}');
 
     const std::u32string_view text = buffer_;
+    // A backslash that ends the source escapes nothing: not the braces added after it.
+    const std::size_t source_end = static_cast<std::size_t>(-lowest) + source.size();
     tokens_.reserve(text.size());
     auto add = [&](TokenKind kind, std::size_t at, std::size_t length) {
         tokens_.push_back({kind, text.substr(at, length)});
@@ -60,7 +62,7 @@ void FormulaTokens::split(std::u32string_view source)
         const char32_t c = text[i];
         const char32_t next = i + 1 < text.size() ? text[i + 1] : U'\0';
         if (c == U'\\') {
-            if (i + 1 == text.size()) {
+            if (i + 1 == source_end) {
                 add(TokenKind::ordinary, i, 1);
             } else if (is_ascii_letter(next)) {
                 std::size_t end = i + 1;

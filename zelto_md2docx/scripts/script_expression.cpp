@@ -61,9 +61,12 @@ public:
     }
 
     // The text with every known name replaced by its value, for an
-    // expression that cannot be read; unknown names are warned about.
+    // expression that cannot be read; unknown names are warned about. A
+    // value that would make the text longer than any page stays its name:
+    // "x = x + x" repeated would double the text at each step.
     ScriptValue substituted_text()
     {
+        constexpr size_t longest_text = 100'000;
         warnings_.clear();
         std::u32string out;
         size_t copied = 0;
@@ -71,7 +74,11 @@ public:
             if (token.kind != TokenKind::name)
                 continue;
             out += text_.substr(copied, token.begin - copied);
-            out += lookup(token).value.take_written();
+            std::u32string value = lookup(token).value.take_written();
+            if (out.size() + value.size() <= longest_text)
+                out += value;
+            else
+                out += text_.substr(token.begin, token.end - token.begin);
             copied = token.end;
         }
         out += text_.substr(copied);
