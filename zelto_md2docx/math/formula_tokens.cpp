@@ -2,6 +2,7 @@
 
 #include "common/unicode.hpp"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -166,6 +167,8 @@ void FormulaTokens::settle_changes(TrackChange change)
 {
     // "->" in a formula may also be an arrow and "<-" a comparison with a
     // negative number: they are markers only where they make a pair.
+    if (std::none_of(tokens_.begin(), tokens_.end(), [](const FormulaToken& t) { return t.kind == TokenKind::change; }))
+        return;
     std::size_t last_deletion_end = npos;
     std::size_t last_insertion_end = npos;
     for (std::size_t i = 0; i < tokens_.size(); ++i) {

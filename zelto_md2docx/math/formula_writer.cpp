@@ -97,9 +97,10 @@ private:
     std::string out_;
     std::size_t flushes_ = 0;
     bool line_break_ = false; // the next run starts a new line
-    // The word-processing properties as written, for the state they were made for.
+    // The word-processing properties last written, and their XML.
+    ooxml::RunProperties properties_;
+    bool properties_made_ = false;
     std::string properties_xml_;
-    std::string properties_key_;
 };
 
 const std::string& FormulaWriter::word_properties()
@@ -112,14 +113,16 @@ const std::string& FormulaWriter::word_properties()
     properties.bold.reset();
     properties.spacing.reset();
     properties.vertical = ooxml::VerticalPosition::baseline;
-    std::string key = std::to_string(properties.size.value_or(0)) + '|' +
-                      std::to_string(properties.width.value_or(0)) + '|' + (properties.strike ? "s" : "") +
-                      (properties.border ? "f" : "") + '|' + ooxml::xml_text(properties.underline) + '|' +
-                      ooxml::xml_text(properties.color) + '|' + ooxml::xml_text(properties.highlight);
-    if (key != properties_key_ || properties_xml_.empty()) {
-        properties_key_ = std::move(key);
+    // Runs one after the other mostly share their properties: written once.
+    const auto same = [](const ooxml::RunProperties& a, const ooxml::RunProperties& b) {
+        return a.size == b.size && a.width == b.width && a.strike == b.strike && a.border.has_value() == b.border.has_value() &&
+               a.underline == b.underline && a.color == b.color && a.highlight == b.highlight;
+    };
+    if (!properties_made_ || !same(properties, properties_)) {
+        properties_ = std::move(properties);
+        properties_made_ = true;
         properties_xml_.clear();
-        if (auto element = ooxml::make_run_properties(properties))
+        if (auto element = ooxml::make_run_properties(properties_))
             ooxml::write_element(properties_xml_, *element);
     }
     return properties_xml_;
