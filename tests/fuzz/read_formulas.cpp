@@ -1,6 +1,5 @@
 #include "fuzz_targets.hpp"
 #include "stage_input.hpp"
-#include "xml_check.hpp"
 
 #include "common/ooxml/xml.hpp"
 #include "zelto_md2docx/form/form.hpp"
@@ -33,18 +32,7 @@ void read_formula_text(std::string_view bytes)
     ooxml::Element math("m:oMath");
     md2docx::write_formula(math, formula, md2docx::CharsState(form), form);
 
-    const std::string xml = in_story(math.to_string());
-    if (const std::string fault = xml_fault(xml); !fault.empty())
-        throw Violation("the formula: " + fault);
-    if (xml.size() > most_bytes_per_character * (text.size() + 1))
-        throw Violation(std::to_string(text.size()) + " characters make " + std::to_string(xml.size()) +
-                        " bytes of XML");
-    pugi::xml_document parsed;
-    parsed.load_buffer(xml.data(), xml.size());
-    const std::u32string written = written_text(parsed);
-    if (written.size() > 2 * (text.size() + 1))
-        throw Violation(std::to_string(text.size()) + " characters write " + std::to_string(written.size()));
-    expect_characters_from(written, text, generated, "the formula");
+    expect_sound_story(math.to_string(), text, generated, {most_bytes_per_character, 2}, "the formula");
 }
 
 } // namespace zelto::fuzz

@@ -1,6 +1,5 @@
 #include "fuzz_targets.hpp"
 #include "stage_input.hpp"
-#include "xml_check.hpp"
 
 #include "common/messages.hpp"
 #include "common/ooxml/document.hpp"
@@ -9,8 +8,6 @@
 #include "zelto_md2docx/inline/footnote_numbers.hpp"
 #include "zelto_md2docx/inline/inline_reader.hpp"
 #include "zelto_md2docx/math/formula_commands.hpp"
-
-#include <pugixml.hpp>
 
 namespace zelto::fuzz {
 
@@ -48,18 +45,8 @@ void read_in_mode(std::u32string_view text, md2docx::InlineMode mode, const std:
     ooxml::Paragraph& paragraph = document.body().add_paragraph();
     md2docx::InlineReader({form, footnote_numbers, lines, {}}, paragraph, state, mode).read(text);
 
-    const std::string xml = in_story(paragraph.content().to_string());
-    if (const std::string fault = xml_fault(xml); !fault.empty())
-        throw Violation("the paragraph: " + fault);
-    if (xml.size() > most_bytes_per_character * (text.size() + 1))
-        throw Violation(std::to_string(text.size()) + " characters make " + std::to_string(xml.size()) +
-                        " bytes of XML");
-    pugi::xml_document parsed;
-    parsed.load_buffer(xml.data(), xml.size());
-    const std::u32string written = written_text(parsed);
-    if (written.size() > most_characters_per_character * (text.size() + 1))
-        throw Violation(std::to_string(text.size()) + " characters write " + std::to_string(written.size()));
-    expect_characters_from(written, text, generated, "the written text");
+    expect_sound_story(paragraph.content().to_string(), text, generated,
+                       {most_bytes_per_character, most_characters_per_character}, "the paragraph");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "stage_input.hpp"
 
 #include "fuzz_targets.hpp"
+#include "xml_check.hpp"
 
 #include "common/ooxml/package_names.hpp"
 #include "common/utf.hpp"
@@ -54,6 +55,23 @@ std::string in_story(const std::string& xml)
     return std::string("<story xmlns:w=\"") + uri::WORDPROCESSING + "\" xmlns:r=\"" + uri::RELATIONSHIPS +
            "\" xmlns:m=\"" + uri::MATH + "\" xmlns:wp=\"" + uri::WORDPROCESSING_DRAWING + "\" xmlns:a=\"" +
            uri::DRAWING + "\" xmlns:pic=\"" + uri::PICTURE + "\">" + xml + "</story>";
+}
+
+void expect_sound_story(const std::string& content, std::u32string_view text, std::u32string_view generated,
+                        WrittenLimits limits, const std::string& what)
+{
+    const std::string xml = in_story(content);
+    if (const std::string fault = xml_fault(xml); !fault.empty())
+        throw Violation(what + ": " + fault);
+    if (xml.size() > limits.bytes_per_character * (text.size() + 1))
+        throw Violation(std::to_string(text.size()) + " characters make " + std::to_string(xml.size()) +
+                        " bytes of XML");
+    pugi::xml_document parsed;
+    parsed.load_buffer(xml.data(), xml.size());
+    const std::u32string written = written_text(parsed);
+    if (written.size() > limits.characters_per_character * (text.size() + 1))
+        throw Violation(std::to_string(text.size()) + " characters write " + std::to_string(written.size()));
+    expect_characters_from(written, text, generated, what);
 }
 
 void expect_characters_from(std::u32string_view produced, std::u32string_view source,

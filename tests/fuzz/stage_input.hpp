@@ -25,6 +25,18 @@ std::string in_story(const std::string& xml);
 // The text of the runs and math runs below the node, deleted text included.
 std::u32string written_text(pugi::xml_node node);
 
+// The limits a stage's written XML keeps, per character of its input.
+struct WrittenLimits {
+    std::size_t bytes_per_character;      // of XML
+    std::size_t characters_per_character; // of text in runs
+};
+
+// Checks the XML written for `text` inside a story element: well-formed,
+// within the limits, and its text only of the input's characters and
+// `generated`. Throws Violation naming `what`.
+void expect_sound_story(const std::string& content, std::u32string_view text, std::u32string_view generated,
+                        WrittenLimits limits, const std::string& what);
+
 // Throws Violation naming `what` when `produced` holds a character that is
 // neither in `source` nor in `generated`.
 void expect_characters_from(std::u32string_view produced, std::u32string_view source,
