@@ -131,6 +131,7 @@ TEST(Formula, SymbolsSpacesAndText)
     expect_structures({
         {U"\\mathbb{R}\\alpha+\\beta", R"~("ℝα+β")~"},
         {U"\\mathbb{Q}", R"~("\mathbb{Q}")~"},
+        {U"\\mathbb", R"~("\mathbb")~"},
         {U"a\\,b", R"~("a b")~"},
         {U"a \\; b\\!c", R"~("a bc")~"},
         {U"\\%", R"~("%")~"},

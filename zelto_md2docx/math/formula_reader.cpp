@@ -212,13 +212,14 @@ void FormulaReader::read_command(FormulaList& list, std::size_t end)
         append_text(list, symbol);
         return;
     } else if (name == U"mathbb") {
+        const bool braced = at(end, TokenKind::open_brace);
         const std::u32string letter = read_raw_argument(end);
         const std::u32string_view symbol = double_struck_symbol(letter);
         if (!symbol.empty()) {
             append_text(list, symbol);
             return;
         }
-        node.text = U"\\mathbb{" + letter + U"}";
+        node.text = braced ? U"\\mathbb{" + letter + U"}" : U"\\mathbb" + letter;
         node.is_whole = true;
     } else if (name == U"frac" || name == U"binom") {
         node.kind = name == U"frac" ? FormulaKind::fraction : FormulaKind::binomial;
