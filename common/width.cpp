@@ -67,6 +67,9 @@ bool joins_with_blank(char32_t c)
 
 bool is_full_width_symbol(char32_t c)
 {
+    // Most characters of a document are Latin, kana or kanji, none of them listed.
+    if (c < U'§' || (c >= 0x3040 && c <= 0x31FF) || (c >= 0x3400 && c <= 0x9FFF))
+        return false;
     if (listed_symbols.find(c) != std::u32string_view::npos)
         return true;
     return std::any_of(symbol_ranges.begin(), symbol_ranges.end(),

@@ -35,3 +35,12 @@ TEST(Width, ConcatenateText)
     for (const auto& [first, second, joined] : cases)
         EXPECT_EQ(concatenate_text(first, second), joined);
 }
+
+TEST(Width, FullWidthSymbolsAmongOtherCharacters)
+{
+    // Symbols counted full width, and their neighbours that are not.
+    for (char32_t c : std::u32string(U"§×①⑳αΩЁ㉑㋾─🄋※∫"))
+        EXPECT_TRUE(is_full_width_symbol(c)) << static_cast<unsigned>(c);
+    for (char32_t c : std::u32string(U"A~\u00A6あアー漢\u31FF\u3400\u9FFF"))
+        EXPECT_FALSE(is_full_width_symbol(c)) << static_cast<unsigned>(c);
+}
