@@ -20,7 +20,9 @@ constexpr size_t most_bytes_per_character = 4096;
 
 void read_formula_text(std::string_view bytes)
 {
-    static const std::u32string generated = md2docx::formula_command_characters();
+    // Braces added to balance the source show in the text of "\mathbb{...}"
+    // with an argument it has no symbol for.
+    static const std::u32string generated = md2docx::formula_command_characters() + U"{}";
     const std::u32string text = text_of(bytes);
     md2docx::FormulaList formula;
     try {
