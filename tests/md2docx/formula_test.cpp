@@ -168,6 +168,9 @@ TEST(Formula, DecorationsHoldForTheirArgument)
         {U"{\\small x}y", R"~("x"[sz=19] "y")~"},
         {U"{\\Huge x}", R"~("x"[sz=48])~"},
         {U"\\scalebox{0.6}[1]{z}w", R"~("z"[w=60] "w")~"},
+        // Word takes 1 to 600 percent.
+        {U"\\scalebox{66666666666666666666666660.5}{z}", R"~("z"[w=600])~"},
+        {U"\\scalebox{0.001}{z}", R"~("z")~"},
     });
 }
 

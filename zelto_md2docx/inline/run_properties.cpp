@@ -5,6 +5,8 @@
 #include "zelto_md2docx/form/form.hpp"
 #include "zelto_md2docx/inline/chars_state.hpp"
 
+#include <algorithm>
+
 
 namespace zelto::md2docx {
 
@@ -24,9 +26,10 @@ ooxml::RunProperties decorate_chars(const CharsState& state, const Form& form)
     // Half-points to one decimal, as the size markers produce them.
     properties.size = common::round_half_even(state.font_size * state.font_scale * 2.0, 1) / 2.0;
     if (state.font_width != 1.0) {
-        int percent = static_cast<int>(common::round_half_even(state.font_width * 100.0, 0));
-        if (percent > 0)
-            properties.width = percent;
+        // Word takes 1 to 600 percent; a formula's "\scalebox" may ask for any factor.
+        const double percent = common::round_half_even(state.font_width * 100.0, 0);
+        if (percent >= 1)
+            properties.width = static_cast<int>(std::min(percent, 600.0));
     }
     properties.color = state.font_color;
     properties.highlight = state.highlight_color;
