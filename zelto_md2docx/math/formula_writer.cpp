@@ -297,34 +297,22 @@ void FormulaWriter::write_function(const FormulaNode& node)
 {
     open_object("m:func");
     out_ += "<m:fName>";
-    switch (node.function_script) {
-    case FunctionScript::none:
+    if (node.function_script == FunctionScript::none) {
         write_run(node.text, true);
-        break;
-    case FunctionScript::superscript:
-        open_object("m:sSup");
+    } else {
+        // The name with its script: "sin" and 2, "log" and 2, "lim" and n→∞.
+        const auto [object, script] =
+            node.function_script == FunctionScript::superscript ? std::pair{"m:sSup", "m:sup"}
+            : node.function_script == FunctionScript::subscript ? std::pair{"m:sSub", "m:sub"}
+                                                                : std::pair{"m:limLow", "m:lim"};
+        open_object(object);
         out_ += "<m:e>";
         write_run(node.text, true);
         out_ += "</m:e>";
-        write_argument("m:sup", node.parts[0]);
-        out_ += "</m:sSup>";
-        break;
-    case FunctionScript::subscript:
-        open_object("m:sSub");
-        out_ += "<m:e>";
-        write_run(node.text, true);
-        out_ += "</m:e>";
-        write_argument("m:sub", node.parts[0]);
-        out_ += "</m:sSub>";
-        break;
-    case FunctionScript::limit:
-        open_object("m:limLow");
-        out_ += "<m:e>";
-        write_run(node.text, true);
-        out_ += "</m:e>";
-        write_argument("m:lim", node.parts[0]);
-        out_ += "</m:limLow>";
-        break;
+        write_argument(script, node.parts[0]);
+        out_ += "</";
+        out_ += object;
+        out_ += '>';
     }
     out_ += "</m:fName>";
     write_argument("m:e", node.parts[1]);
