@@ -1,15 +1,11 @@
 #include "zelto_docx2md/math/brace_reshaping.hpp"
 
 #include "common/text.hpp"
+#include "common/unicode.hpp"
 
 namespace zelto::docx2md {
 
 namespace {
-
-bool is_ascii_letter(char32_t c)
-{
-    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
-}
 
 bool is_brace(std::u32string_view text, size_t pos, char32_t brace)
 {
@@ -81,10 +77,10 @@ std::vector<std::u32string> wrapping_commands(std::u32string_view text)
 {
     std::vector<std::u32string> commands;
     for (size_t pos = 0; pos < text.size(); ++pos) {
-        if (text[pos] != U'\\' || pos + 1 >= text.size() || !is_ascii_letter(text[pos + 1]))
+        if (text[pos] != U'\\' || pos + 1 >= text.size() || !common::is_ascii_letter(text[pos + 1]))
             continue;
         size_t end = pos + 1;
-        while (end < text.size() && is_ascii_letter(text[end]))
+        while (end < text.size() && common::is_ascii_letter(text[end]))
             ++end;
         for (;;) {
             size_t close = std::u32string_view::npos;

@@ -12,11 +12,6 @@ constexpr size_t MAX_FONT_NAME = 66;
 constexpr size_t MAX_COLOR_NAME = 11;
 constexpr size_t MAX_UNDERLINE_CODE = 4;
 
-bool is_ascii_alnum(char32_t c)
-{
-    return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
-}
-
 bool is_underline_code_character(char32_t c)
 {
     return std::u32string_view(U"$=.#-~+").find(c) != std::u32string_view::npos;
@@ -34,7 +29,7 @@ size_t enclosed_decorator_end(std::u32string_view text, size_t pos, const std::v
     }
     size_t i = pos + 1;
     while (i < text.size() && i <= pos + MAX_COLOR_NAME && text[i] != mark &&
-           (is_ascii_alnum(text[i]) || (mark == U'_' && is_underline_code_character(text[i]))))
+           (common::is_ascii_alphanumeric(text[i]) || (mark == U'_' && is_underline_code_character(text[i]))))
         ++i;
     if (i >= text.size() || text[i] != mark)
         return 0;
@@ -59,7 +54,7 @@ bool is_hiragana_number(char32_t c)
 
 bool is_enumerator_inside(char32_t c)
 {
-    return is_ascii_alnum(c) || (c >= U'０' && c <= U'９') || (c >= U'Ａ' && c <= U'Ｚ') ||
+    return common::is_ascii_alphanumeric(c) || (c >= U'０' && c <= U'９') || (c >= U'Ａ' && c <= U'Ｚ') ||
            (c >= U'ａ' && c <= U'ｚ') || (c >= U'ｱ' && c <= U'ﾝ') || is_fullwidth_katakana_number(c) ||
            is_hiragana_number(c);
 }

@@ -1,6 +1,7 @@
 #include "zelto_md2docx/inline/marker_syntax.hpp"
 
 #include "common/text.hpp"
+#include "common/unicode.hpp"
 #include "dialect/decoration_tables.hpp"
 
 #include <algorithm>
@@ -12,11 +13,6 @@ namespace {
 constexpr size_t longest_colour_name = 11;
 constexpr size_t longest_ruby_text = 37;
 
-bool is_ascii_alphanumeric(char32_t c)
-{
-    return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
-}
-
 // The end of a "^C^" or "_H_" opened at `open`, when its name is one.
 size_t name_marker_end(std::u32string_view text, size_t open)
 {
@@ -25,7 +21,7 @@ size_t name_marker_end(std::u32string_view text, size_t open)
     if (length == std::u32string_view::npos)
         return std::u32string_view::npos;
     std::u32string_view name = text.substr(open + 1, length);
-    if (!std::all_of(name.begin(), name.end(), is_ascii_alphanumeric))
+    if (!std::all_of(name.begin(), name.end(), common::is_ascii_alphanumeric))
         return std::u32string_view::npos;
     const bool named = sign == U'^' ? !dialect::font_color_of(name).empty()
                                     : !name.empty() && !dialect::highlight_of(name).empty();

@@ -12,11 +12,6 @@ namespace zelto::md2docx {
 
 namespace {
 
-bool is_alphanumeric(char32_t c)
-{
-    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9');
-}
-
 bool starts_with_colon(std::u32string_view text)
 {
     return text.size() >= 2 && text[0] == U':' && common::is_white_space(text[1]);
@@ -110,7 +105,8 @@ void ParagraphMath::edit_data(ParagraphContext&)
     for (auto& line : md_lines) {
         if (line.text.empty())
             continue;
-        if (before && is_alphanumeric(before->text.back()) && is_alphanumeric(line.text.front()))
+        if (before && common::is_ascii_alphanumeric(before->text.back()) &&
+            common::is_ascii_alphanumeric(line.text.front()))
             before->text += U"\\,";
         before = &line;
     }

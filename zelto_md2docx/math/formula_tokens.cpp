@@ -12,11 +12,6 @@ namespace {
 
 constexpr auto npos = std::u32string::npos;
 
-bool is_ascii_letter(char32_t c)
-{
-    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
-}
-
 // 0 for "(", 1 for "[", 2 for "\{"; the same for their closers.
 std::size_t bracket_kind(std::u32string_view text)
 {
@@ -65,9 +60,9 @@ void FormulaTokens::split(std::u32string_view source)
         if (c == U'\\') {
             if (i + 1 == source_end) {
                 add(TokenKind::ordinary, i, 1);
-            } else if (is_ascii_letter(next)) {
+            } else if (common::is_ascii_letter(next)) {
                 std::size_t end = i + 1;
-                while (end < text.size() && is_ascii_letter(text[end]))
+                while (end < text.size() && common::is_ascii_letter(text[end]))
                     ++end;
                 add(TokenKind::command, i + 1, end - i - 1);
                 i = end - 1;

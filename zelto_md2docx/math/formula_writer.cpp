@@ -152,16 +152,23 @@ void FormulaWriter::write_run(std::u32string_view text, bool is_name)
 {
     if (text.empty())
         return;
-    std::string run = "<m:r>";
+    // Word wraps a changed math run whole, from outside: it is an element of
+    // its own, after what is written so far.
+    const bool tracked = state_.track_changes != TrackChange::none;
+    if (tracked)
+        flush();
+    std::string tracked_run;
+    std::string& run = tracked ? tracked_run : out_;
+    run += "<m:r>";
     // Function names are upright, as Word sets them.
     const bool italic = state_.is_italic && !is_name;
-    const char32_t* style = italic && state_.is_bold ? U"bi" : state_.is_bold ? U"b" : !italic ? U"p" : nullptr;
+    const char* style = italic && state_.is_bold ? "bi" : state_.is_bold ? "b" : !italic ? "p" : nullptr;
     if (style || line_break_) {
         run += "<m:rPr>";
         if (style) {
-            run += "<m:sty";
-            ooxml::append_attribute(run, "m:val", ooxml::xml_text(style));
-            run += "/>";
+            run += "<m:sty m:val=\"";
+            run += style;
+            run += "\"/>";
         }
         if (line_break_)
             run += "<m:brk m:alnAt=\"1\"/>";
@@ -173,13 +180,8 @@ void FormulaWriter::write_run(std::u32string_view text, bool is_name)
     run += text.find(U' ') != std::u32string_view::npos ? "<m:t xml:space=\"preserve\">" : "<m:t>";
     ooxml::append_escaped(run, ooxml::xml_text(text), false);
     run += "</m:t></m:r>";
-    if (state_.track_changes == TrackChange::none) {
-        out_ += run;
-        return;
-    }
-    // Word wraps a changed math run whole, from outside.
-    flush();
-    math_.append_child(state_.track_changes == TrackChange::deletion ? "w:del" : "w:ins").append_raw_xml(run);
+    if (tracked)
+        math_.append_child(state_.track_changes == TrackChange::deletion ? "w:del" : "w:ins").append_raw_xml(run);
 }
 
 void FormulaWriter::write_list(const FormulaList& list)
