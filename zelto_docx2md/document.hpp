@@ -4,7 +4,7 @@
 
 #include "zelto_docx2md/paragraphs/paragraph.hpp"
 #include "zelto_docx2md/paragraphs/raw_paragraph.hpp"
-#include "zelto_docx2md/xml/xml_line.hpp"
+#include "zelto_docx2md/xml/xml_lines.hpp"
 
 #include <string>
 #include <vector>

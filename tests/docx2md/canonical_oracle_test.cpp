@@ -16,7 +16,7 @@ std::vector<std::string> texts(const zelto::docx2md::XmlLines& lines)
 {
     std::vector<std::string> out;
     for (const auto& line : lines)
-        out.push_back(line.text);
+        out.emplace_back(line.text());
     return out;
 }
 

@@ -49,12 +49,8 @@ zelto::docx2md::XmlLines section_lines(const std::vector<std::pair<std::string, 
 {
     zelto::docx2md::XmlLines lines;
     for (const auto& [name, value] : tags) {
-        zelto::docx2md::XmlLine line;
-        line.kind = zelto::docx2md::XmlLine::Kind::empty;
-        line.name = name;
-        line.attributes = {{name == "w:cols" ? "w:num" : "w:w", value}};
-        line.text = "<" + name + " " + line.attributes[0].name + "=\"" + value + "\"/>";
-        lines.push_back(line);
+        const zelto::docx2md::XmlAttribute attribute{name == "w:cols" ? "w:num" : "w:w", value};
+        lines.add_tag(zelto::docx2md::XmlLine::Kind::empty, name, {&attribute, 1});
     }
     return lines;
 }

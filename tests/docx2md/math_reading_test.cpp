@@ -37,7 +37,7 @@ XmlLines formula_lines(const std::string& inner)
 }
 
 // Every item the reader gives for the lines, with its decorators.
-std::string read_formula(const XmlLines& lines, double font_size = 12.0)
+std::string read_formula(XmlSpan lines, double font_size = 12.0)
 {
     MathReader reader(font_size);
     std::vector<CharsDatum> items;
@@ -317,17 +317,35 @@ INSTANTIATE_TEST_SUITE_P(
                                         + r("2", "<w:sz w:val=\"20\"/>") + "</m:sup></m:sSup>",
                  "--\\[{x}^{2}\\]--"}));
 
+// Lines made one at a time live as long as the test program.
+XmlLines& line_store()
+{
+    static XmlLines store;
+    return store;
+}
+
+XmlLine tag(XmlLine::Kind kind, const std::string& name)
+{
+    line_store().add_tag(kind, name);
+    return line_store().back();
+}
+
+XmlLine text_line(std::string_view text)
+{
+    line_store().add_text(text);
+    return line_store().back();
+}
+
 TEST(MathReader, LinesOutsideAFormulaAreLeftToTheRunReader)
 {
     MathReader reader(12.0);
     std::vector<CharsDatum> items;
     auto lines = formula_lines(r("x"));
-    XmlLine text;
-    text.text = "plain";
+    const XmlLine text = text_line("plain");
     EXPECT_FALSE(reader.take(text, TrackedChange::none, items));
     for (const auto& line : lines) {
-        if (line.is_tag() || !line.text.empty()) {
-            EXPECT_TRUE(reader.take(line, TrackedChange::none, items)) << line.text;
+        if (line.is_tag() || !line.text().empty()) {
+            EXPECT_TRUE(reader.take(line, TrackedChange::none, items)) << line.text();
         }
     }
     EXPECT_FALSE(reader.take(text, TrackedChange::none, items));
@@ -338,18 +356,19 @@ TEST(MathReader, LinesOutsideAFormulaAreLeftToTheRunReader)
 // Any cut-short formula, closed at once, still reads as a formula.
 TEST(MathReader, MalformedFormulasGiveText)
 {
-    XmlLines lines =
+    const XmlLines formula =
         formula_lines("<m:d>" + e("<m:m><m:mr>" + e("<m:f><m:num>" + r("a") + "</m:num><m:den>" + r("b")
                                                     + "</m:den></m:f>")
                                   + "</m:mr></m:m>")
                       + "</m:d><m:sPre><m:sub>" + r("c") + "</m:sub>" + e(r("d")) + "</m:sPre>"
                       + "<m:func><m:fName>" + upright("lim") + "</m:fName></m:func>");
-    std::erase_if(lines, [](const XmlLine& line) { return !line.is_tag() && line.text.empty(); });
+    std::vector<XmlLine> lines(formula.begin(), formula.end());
+    std::erase_if(lines, [](const XmlLine& line) { return !line.is_tag() && line.text().empty(); });
     ASSERT_TRUE(lines.front().opens("m:oMath") && lines.back().closes("m:oMath"));
     const XmlLine closing = lines.back();
     for (size_t keep = 1; keep < lines.size(); ++keep) {
         for (size_t skip = 1; skip < keep; ++skip) {
-            XmlLines cut(lines.begin(), lines.begin() + keep);
+            std::vector<XmlLine> cut(lines.begin(), lines.begin() + keep);
             cut.erase(cut.begin() + skip);
             cut.push_back(closing);
             std::string text = read_formula(cut);
@@ -358,21 +377,11 @@ TEST(MathReader, MalformedFormulasGiveText)
     }
 }
 
-XmlLine tag(XmlLine::Kind kind, const std::string& name)
-{
-    XmlLine line;
-    line.kind = kind;
-    line.name = name;
-    line.text = tag_text(kind, name, {});
-    return line;
-}
-
 TEST(MathReader, StrayEndTagsGiveText)
 {
     using Kind = XmlLine::Kind;
-    XmlLine text;
-    text.text = "x";
-    const XmlLines lines = {tag(Kind::open, "m:oMath"), tag(Kind::close, "m:d"),   tag(Kind::close, "m:e"),
+    const XmlLine text = text_line("x");
+    const std::vector<XmlLine> lines = {tag(Kind::open, "m:oMath"), tag(Kind::close, "m:d"),   tag(Kind::close, "m:e"),
                             tag(Kind::close, "m:sup"),  text,                      tag(Kind::close, "m:oMath")};
     EXPECT_EQ(read_formula(lines), "\\[)}}x\\]");
 }

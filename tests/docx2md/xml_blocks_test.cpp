@@ -1,6 +1,7 @@
 // The body of an element and its top-level blocks, as stretches of the
 // part's own lines.
 #include "zelto_docx2md/xml/xml_helpers.hpp"
+#include "zelto_docx2md/xml/xml_lines.hpp"
 
 #include <gtest/gtest.h>
 
@@ -20,19 +21,14 @@ XmlLines lines_of(const std::vector<std::string>& items)
 {
     XmlLines lines;
     for (const std::string& item : items) {
-        XmlLine line;
-        line.text = item;
-        if (item.starts_with("</")) {
-            line.kind = Kind::close;
-            line.name = item.substr(2);
-        } else if (item.starts_with("<") && item.ends_with("/")) {
-            line.kind = Kind::empty;
-            line.name = item.substr(1, item.size() - 2);
-        } else if (item.starts_with("<")) {
-            line.kind = Kind::open;
-            line.name = item.substr(1);
-        }
-        lines.push_back(line);
+        if (item.starts_with("</"))
+            lines.add(Kind::close, item.substr(2), {}, item);
+        else if (item.starts_with("<") && item.ends_with("/"))
+            lines.add(Kind::empty, item.substr(1, item.size() - 2), {}, item);
+        else if (item.starts_with("<"))
+            lines.add(Kind::open, item.substr(1), {}, item);
+        else
+            lines.add_text(item);
     }
     return lines;
 }
@@ -41,7 +37,7 @@ std::vector<std::string> texts(XmlSpan lines)
 {
     std::vector<std::string> out;
     for (const XmlLine& line : lines)
-        out.push_back(line.text);
+        out.emplace_back(line.text());
     return out;
 }
 

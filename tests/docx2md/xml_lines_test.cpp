@@ -20,7 +20,7 @@ std::vector<std::string> texts(const XmlLines& lines)
 {
     std::vector<std::string> out;
     for (const auto& line : lines)
-        out.push_back(line.text);
+        out.emplace_back(line.text());
     return out;
 }
 
@@ -123,8 +123,8 @@ TEST(CanonicalLines, StrictNamespacesAndMeasuresWithUnits)
     const auto lines = canonical_lines("<w:sectPr xmlns:w=\"http://purl.oclc.org/ooxml/wordprocessingml/main\">"
                                        "<w:pgSz w:w=\"595.30pt\" w:h=\"29.7cm\"/><w:sz w:val=\"12pt\"/></w:sectPr>");
     ASSERT_TRUE(lines);
-    EXPECT_EQ((*lines)[2].text, "<w:pgSz w:w=\"11906\" w:h=\"16838\"/>");
-    EXPECT_EQ((*lines)[3].text, "<w:sz w:val=\"24\"/>");
+    EXPECT_EQ((*lines)[2].text(), "<w:pgSz w:w=\"11906\" w:h=\"16838\"/>");
+    EXPECT_EQ((*lines)[3].text(), "<w:sz w:val=\"24\"/>");
 }
 
 TEST(CanonicalLines, DocumentTypeEntitiesAreNeverExpanded)
@@ -134,7 +134,7 @@ TEST(CanonicalLines, DocumentTypeEntitiesAreNeverExpanded)
                                        "<d>&x;&b;</d>");
     ASSERT_TRUE(lines);
     ASSERT_EQ(lines->size(), 5u);
-    EXPECT_EQ((*lines)[2].text, "&amp;x;&amp;b;");
+    EXPECT_EQ((*lines)[2].text(), "&amp;x;&amp;b;");
 }
 
 TEST(CanonicalLines, RefusesWhatIsNotXml)
@@ -163,8 +163,8 @@ TEST(LiteralLines, CutsAtEveryTag)
     EXPECT_EQ(texts(literal_lines("<a>\r\nb<c x='1'/><d></d>")),
               (std::vector<std::string>{"", "<a>", "b", "<c x='1'/>", "<d>", "</d>", ""}));
     const auto lines = literal_lines("<w:p w:val=\"a&amp;b\"><x:t>");
-    EXPECT_EQ(lines[1].name, "w:p");
-    EXPECT_EQ(lines[1].kind, zelto::docx2md::XmlLine::Kind::open);
+    EXPECT_EQ(lines[1].name(), "w:p");
+    EXPECT_EQ(lines[1].kind(), zelto::docx2md::XmlLine::Kind::open);
     ASSERT_NE(lines[1].attribute("w:val"), nullptr);
     EXPECT_EQ(*lines[1].attribute("w:val"), "a&b");
 }
@@ -173,6 +173,63 @@ TEST(LiteralLines, DropsAlignmentWordsAndOffsets)
 {
     EXPECT_EQ(texts(literal_lines("<p><wp:align>left</wp:align><wp:posOffset>-5</wp:posOffset><wp:align>X</wp:align></p>")),
               (std::vector<std::string>{"", "<p>", "<wp:align>", "X", "</wp:align>", "</p>", ""}));
+}
+
+} // namespace
+
+namespace {
+
+using zelto::docx2md::XmlAttribute;
+using zelto::docx2md::XmlLine;
+
+TEST(XmlLinesStore, ATagSeenBeforeIsStoredOnce)
+{
+    XmlLines lines;
+    const XmlAttribute size[] = {{"w:val", "24"}};
+    lines.add_tag(XmlLine::Kind::empty, "w:sz", size);
+    lines.add_tag(XmlLine::Kind::open, "w:r");
+    lines.add_tag(XmlLine::Kind::empty, "w:sz", size);
+    EXPECT_EQ(lines[0].text(), "<w:sz w:val=\"24\"/>");
+    EXPECT_EQ(lines[0].text().data(), lines[2].text().data());
+    EXPECT_EQ(lines[2].name(), "w:sz");
+    ASSERT_NE(lines[2].attribute("w:val"), nullptr);
+    EXPECT_EQ(*lines[2].attribute("w:val"), "24");
+    EXPECT_EQ(lines[1].attribute("w:val"), nullptr);
+}
+
+TEST(XmlLinesStore, ValuesAreDecodedAndTagsEscaped)
+{
+    XmlLines lines;
+    const XmlAttribute attributes[] = {{"w:val", "a&\"b<"}, {"w:x", "plain"}};
+    lines.add_tag(XmlLine::Kind::empty, "w:t", attributes);
+    EXPECT_EQ(lines[0].text(), "<w:t w:val=\"a&amp;&quot;b&lt;\" w:x=\"plain\"/>");
+    EXPECT_EQ(*lines[0].attribute("w:val"), "a&\"b<");
+    EXPECT_EQ(*lines[0].attribute("w:x"), "plain");
+    lines.add_tag(XmlLine::Kind::close, "w:t");
+    EXPECT_EQ(lines[1].text(), "</w:t>");
+    EXPECT_TRUE(lines[1].closes("w:t"));
+}
+
+// The last text grows in place while nothing follows it in the store, and
+// by a new copy when a copy of the lines has stored more since.
+TEST(XmlLinesStore, TheLastTextGrows)
+{
+    XmlLines lines;
+    lines.add_text("ab");
+    lines.extend_last_text("cd");
+    EXPECT_EQ(lines.back().text(), "abcd");
+    XmlLines copy = lines;
+    copy.add_tag(XmlLine::Kind::open, "w:other");
+    lines.extend_last_text("e");
+    EXPECT_EQ(lines.back().text(), "abcde");
+    EXPECT_EQ(copy[0].text(), "abcd");
+    EXPECT_EQ(copy[1].text(), "<w:other>");
+
+    XmlLines long_text;
+    long_text.add_text(std::string(70000, 'z'));
+    long_text.extend_last_text("!");
+    EXPECT_EQ(long_text.back().text().size(), 70001u);
+    EXPECT_TRUE(long_text.back().text().ends_with("z!"));
 }
 
 } // namespace

@@ -80,15 +80,15 @@ void read_core_settings(Form& frm, const XmlLines& core)
 {
     for (std::size_t i = 0; i + 1 < core.size(); ++i) {
         const XmlLine& line = core[i];
-        if (line.kind != XmlLine::Kind::open)
+        if (line.kind() != XmlLine::Kind::open)
             continue;
         const XmlLine& next = core[i + 1];
         if (next.is_tag())
             continue;
         // The values as written, not as the part escapes them.
-        const std::u32string value = common::to_u32(unescape(next.text));
-        const std::string name = lower(line.name);
-        const bool plain = line.attributes.empty();
+        const std::u32string value = common::to_u32(unescape(next.text()));
+        const std::string name = lower(line.name());
+        const bool plain = line.attributes().empty();
         if (name == "dc:title" && plain) {
             frm.document_title = value;
         } else if (name == "cp:category" && plain) {
@@ -103,7 +103,7 @@ void read_core_settings(Form& frm, const XmlLines& core)
         } else if (name == "cp:contentstatus") {
             frm.content_status = value;
         } else if (name == "dcterms:created" || name == "dcterms:modified") {
-            if (const auto time = japan_time_text(unescape(next.text)))
+            if (const auto time = japan_time_text(unescape(next.text())))
                 (name == "dcterms:created" ? frm.created_time : frm.modified_time) = *time;
         }
     }

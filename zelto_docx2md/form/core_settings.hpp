@@ -2,7 +2,7 @@
 // What the core properties tell of the form: title, style, version, status
 // and the two time stamps.
 
-#include "zelto_docx2md/xml/xml_line.hpp"
+#include "zelto_docx2md/xml/xml_lines.hpp"
 
 #include <optional>
 #include <string>

@@ -89,10 +89,10 @@ private:
     {
         if (!line)
             return {};
-        if (const std::string* value = line->attribute(name))
-            return *value;
-        if (const std::string* value = *other ? line->attribute(other) : nullptr)
-            return *value;
+        if (const std::string_view* value = line->attribute(name))
+            return std::string(*value);
+        if (const std::string_view* value = *other ? line->attribute(other) : nullptr)
+            return std::string(*value);
         return {};
     }
 
@@ -134,7 +134,7 @@ void read_document_style(Form& frm, const XmlLines& document)
         std::string text;
         for (const XmlLine& line : block)
             if (!line.is_tag())
-                text += line.text;
+                text += line.text();
         const std::u32string characters = common::to_u32(text);
         has_article = has_article || begins_with_first_article(characters);
         has_paragraph = has_paragraph || begins_with_first_paragraph(characters);

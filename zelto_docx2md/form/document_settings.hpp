@@ -3,7 +3,7 @@
 // line numbers, the fonts and size most runs use, and whether its numbering
 // reads like a contract or a statute.
 
-#include "zelto_docx2md/xml/xml_line.hpp"
+#include "zelto_docx2md/xml/xml_lines.hpp"
 
 namespace zelto::docx2md {
 

@@ -86,7 +86,7 @@ void read_style_settings(Form& frm, const XmlLines& styles)
     std::string default_ascii, default_kanji;
     bool in_defaults = false;
     for (const XmlLine& line : styles) {
-        if (line.opens("w:docDefaults") && line.attributes.empty())
+        if (line.opens("w:docDefaults") && line.attributes().empty())
             in_defaults = true;
         else if (line.closes("w:docDefaults"))
             in_defaults = false;

@@ -3,7 +3,7 @@
 // size, line pitch, character spacing and heading spaces of the styles our
 // Markdown-to-Word converter writes.
 
-#include "zelto_docx2md/xml/xml_line.hpp"
+#include "zelto_docx2md/xml/xml_lines.hpp"
 
 namespace zelto::docx2md {
 

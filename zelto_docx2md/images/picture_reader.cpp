@@ -15,16 +15,16 @@ using K = FontDecorator;
 
 std::optional<long long> emu_attribute(const XmlLine& line, std::string_view name)
 {
-    const std::string* value = line.attribute(name);
+    const std::string_view* value = line.attribute(name);
     if (!value || value->empty() || value->size() > 15
         || !std::all_of(value->begin(), value->end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
-    return std::stoll(*value);
+    return std::stoll(std::string(*value));
 }
 
 std::u32string attribute_text(const XmlLine& line, std::string_view name)
 {
-    const std::string* value = line.attribute(name);
+    const std::string_view* value = line.attribute(name);
     return value ? common::to_u32(*value) : std::u32string();
 }
 
@@ -67,7 +67,7 @@ bool PictureReader::take(const XmlLine& line, TrackedChange tracked, std::vector
     return true;
 }
 
-void PictureReader::name_picture(const std::string* relationship_id, std::u32string_view name, bool drawing)
+void PictureReader::name_picture(const std::string_view* relationship_id, std::u32string_view name, bool drawing)
 {
     // An id the table does not know (or one naming a target outside the
     // package, which the table leaves out) is skipped without a message:

@@ -25,7 +25,7 @@ public:
     bool take(const XmlLine& line, TrackedChange tracked, std::vector<CharsDatum>& items) override;
 
 private:
-    void name_picture(const std::string* relationship_id, std::u32string_view name, bool drawing);
+    void name_picture(const std::string_view* relationship_id, std::u32string_view name, bool drawing);
     CharsDatum picture_item(TrackedChange tracked) const;
 
     ConversionContext& ctx_;

@@ -75,14 +75,14 @@ std::vector<std::string> section_references(const XmlLines& document, std::strin
             if (!section.empty())
                 ids = section;
         } else if (in_section && line.starts(reference)) {
-            const std::string* id = line.attribute("r:id");
-            const std::string* type = line.attribute("w:type");
+            const std::string_view* id = line.attribute("r:id");
+            const std::string_view* type = line.attribute("w:type");
             if (!id)
                 continue;
             if (type && *type != "default")
-                section.insert(section.begin(), *id);
+                section.insert(section.begin(), std::string(*id));
             else
-                section.push_back(*id);
+                section.emplace_back(*id);
         }
     }
     return ids;

@@ -2,7 +2,7 @@
 // The parts of a package that the conversion reads, each as its lines; a part
 // the package lacks is an empty list.
 
-#include "zelto_docx2md/xml/xml_line.hpp"
+#include "zelto_docx2md/xml/xml_lines.hpp"
 
 #include <vector>
 

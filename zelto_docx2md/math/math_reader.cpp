@@ -58,7 +58,7 @@ std::u32string_view step_code(const std::array<Threshold, 9>& steps, double valu
 
 std::u32string value_of(const XmlLine& line, std::string_view attribute)
 {
-    const std::string* value = line.attribute(attribute);
+    const std::string_view* value = line.attribute(attribute);
     return value ? common::decode_utf8_replacing(*value) : std::u32string();
 }
 
@@ -215,7 +215,7 @@ void MathReader::close_delimiter()
 bool MathReader::read_style(const XmlLine& line)
 {
     if (line.starts("w:sz") || line.starts("w:szCs")) {
-        double value = XML::get_value(line.name, "w:val", 0.0, line);
+        double value = XML::get_value(line.name(), "w:val", 0.0, line);
         if (value > 0) {
             double size = common::round_half_even(value / 2, 1);
             add_style(step_code(SIZE_STEPS, size, font_size_, U"s+5"));
@@ -231,7 +231,7 @@ bool MathReader::read_style(const XmlLine& line)
         if (value == U"bi" || value == U"b")
             add_style(U"b");
     } else if (line.starts("w:strike")) {
-        if (line.attributes.empty())
+        if (line.attributes().empty())
             add_style(U"s");
     } else if (line.starts("w:bdr")) {
         add_style(U"f");
@@ -248,11 +248,11 @@ bool MathReader::read_style(const XmlLine& line)
         if (!name.empty())
             add_style(U"h=" + name);
     } else if (line.opens("w:del") || line.opens("w:ins")) {
-        add_code(current().fr_fd_lst, line.name == "w:del" ? U"d" : U"i");
+        add_code(current().fr_fd_lst, line.name() == "w:del" ? U"d" : U"i");
     } else if (line.closes("w:del") || line.closes("w:ins")) {
         // Word closes the change after the run, when the next piece has begun.
         MathDatum& target = current().chars.empty() ? previous() : current();
-        add_code(target.bk_fd_lst, line.name == "w:del" ? U"d" : U"i");
+        add_code(target.bk_fd_lst, line.name() == "w:del" ? U"d" : U"i");
     } else {
         return false;
     }
@@ -272,8 +272,8 @@ void MathReader::read_structure(const XmlLine& line)
             start_piece();
     } else if (line.closes("m:r") || line.is_empty_element("m:r")) {
         start_piece();
-    } else if (line.kind == XmlLine::Kind::text) {
-        append_text(common::decode_utf8_replacing(line.text));
+    } else if (line.kind() == XmlLine::Kind::text) {
+        append_text(common::decode_utf8_replacing(line.text()));
     } else if (line.is_empty_element("m:brk")) {
         append_command(U"\\\\");
     } else if (line.opens("m:fName")) {
@@ -283,9 +283,9 @@ void MathReader::read_structure(const XmlLine& line)
     } else if (line.opens("m:sPre")) {
         open_structure(U"{}");
     } else if (line.opens("m:sub") || line.opens("m:sup")) {
-        open_structure(line.name == "m:sub" ? U"_{" : U"^{");
+        open_structure(line.name() == "m:sub" ? U"_{" : U"^{");
     } else if (line.closes("m:sub") || line.closes("m:sup")) {
-        close_structure(line.name == "m:sub" ? U"_}" : U"^}");
+        close_structure(line.name() == "m:sub" ? U"_}" : U"^}");
     } else if (line.starts("m:chr")) {
         std::u32string character = value_of(line, "m:val");
         if (character == U"→" || character == U"\u20D7") {
@@ -341,7 +341,7 @@ void MathReader::read_structure(const XmlLine& line)
     } else if (line.starts("m:begChr") || line.starts("m:endChr")) {
         if (!delimiters_.empty()) {
             auto& delimiter = delimiters_.back();
-            (line.name == "m:begChr" ? delimiter.first : delimiter.second) = value_of(line, "m:val");
+            (line.name() == "m:begChr" ? delimiter.first : delimiter.second) = value_of(line, "m:val");
         }
     } else if (line.closes("m:d")) {
         close_delimiter();

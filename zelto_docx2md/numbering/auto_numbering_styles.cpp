@@ -21,26 +21,26 @@ bool is_number(std::string_view text)
 }
 
 // The value of the tag's first attribute when it has that name and is a number.
-const std::string* first_number(const XmlLine& line, std::string_view attribute)
+const std::string_view* first_number(const XmlLine& line, std::string_view attribute)
 {
-    if (line.attributes.empty() || line.attributes.front().name != attribute
-        || !is_number(line.attributes.front().value))
+    if (line.attributes().empty() || line.attributes().front().name != attribute
+        || !is_number(line.attributes().front().value))
         return nullptr;
-    return &line.attributes.front().value;
+    return &line.attributes().front().value;
 }
 
 // w:val of an empty element that has only that attribute.
-const std::string* only_value(const XmlLine& line, std::string_view tag)
+const std::string_view* only_value(const XmlLine& line, std::string_view tag)
 {
-    if (!line.is_empty_element(tag) || line.attributes.size() != 1 || line.attributes.front().name != "w:val")
+    if (!line.is_empty_element(tag) || line.attributes().size() != 1 || line.attributes().front().name != "w:val")
         return nullptr;
-    return &line.attributes.front().value;
+    return &line.attributes().front().value;
 }
 
 long long number_or_zero(const XmlLine& line, std::string_view attribute)
 {
-    const std::string* value = line.attribute(attribute);
-    return value && is_number(*value) ? std::stoll(*value) : 0;
+    const std::string_view* value = line.attribute(attribute);
+    return value && is_number(*value) ? std::stoll(std::string(*value)) : 0;
 }
 
 struct LevelBeingRead {
@@ -75,17 +75,17 @@ AutoNumberingStyles AutoNumberingStyles::get_auto_numbering_styles(const XmlLine
                 abstract_id = *id;
         } else if (line.opens("w:lvl")) {
             if (const auto* id = first_number(line, "w:ilvl"))
-                level = LevelBeingRead{*id, {}, {}, {}, 0, 0, 0};
+                level = LevelBeingRead{std::string(*id), {}, {}, {}, 0, 0, 0};
         } else if (const auto* start = only_value(line, "w:start")) {
             if (level && is_number(*start))
-                level->start = std::stoll(*start);
+                level->start = std::stoll(std::string(*start));
         } else if (const auto* format = only_value(line, "w:numFmt")) {
             if (level)
                 level->format = common::to_u32(*format);
         } else if (const auto* text = only_value(line, "w:lvlText")) {
             if (level)
                 level->text = common::to_u32(*text);
-        } else if (line.is_empty_element("w:ind") && !line.attributes.empty()) {
+        } else if (line.is_empty_element("w:ind") && !line.attributes().empty()) {
             if (level) {
                 level->first_line = number_or_zero(line, "w:firstLine");
                 level->hanging = number_or_zero(line, "w:hanging");
@@ -113,7 +113,7 @@ AutoNumberingStyles AutoNumberingStyles::get_auto_numbering_styles(const XmlLine
         } else if (const auto* abstract = only_value(line, "w:abstractNumId")) {
             if (!list_id || !is_number(*abstract))
                 continue;
-            const std::string prefix = *abstract + "-";
+            const std::string prefix = std::string(*abstract) + "-";
             for (auto it = styles.abstract_levels_.lower_bound(prefix);
                  it != styles.abstract_levels_.end() && it->first.starts_with(prefix); ++it)
                 styles.levels_[key_of(*list_id, it->first.substr(prefix.size()))] = it->second;

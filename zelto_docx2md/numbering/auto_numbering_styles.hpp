@@ -4,7 +4,7 @@
 // its levels and so its running counts.
 
 #include "zelto_docx2md/numbering/auto_numbering_style.hpp"
-#include "zelto_docx2md/xml/xml_line.hpp"
+#include "zelto_docx2md/xml/xml_lines.hpp"
 
 #include <map>
 #include <memory>

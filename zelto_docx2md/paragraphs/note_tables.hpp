@@ -2,7 +2,7 @@
 // The comments and footnotes of the package by id, read from their parts
 // before the body so that paragraphs can take the ones they refer to.
 
-#include "zelto_docx2md/xml/xml_line.hpp"
+#include "zelto_docx2md/xml/xml_lines.hpp"
 
 #include <map>
 #include <string>

@@ -36,7 +36,7 @@ bool is_page_break_paragraph(const RawParagraph& raw)
     return raw.raw_text.empty() && !raw.attached_pagebreak.empty();
 }
 
-bool is_digits(const std::string& value)
+bool is_digits(std::string_view value)
 {
     return !value.empty() && std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -52,10 +52,10 @@ bool is_system_list(const RawParagraph& raw)
     for (const XmlLine& line : raw.xml_lines) {
         if (!line.is_empty_element("w:ilvl") && !line.is_empty_element("w:numId"))
             continue;
-        const std::string* value = line.attribute("w:val");
+        const std::string_view* value = line.attribute("w:val");
         if (value && is_digits(*value)) {
             numbered = true;
-            if (line.name == "w:numId")
+            if (line.name() == "w:numId")
                 list_id = *value;
         }
     }

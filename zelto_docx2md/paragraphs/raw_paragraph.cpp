@@ -25,7 +25,7 @@ std::u32string get_horizontal_line(XmlSpan lines)
             return U"top";
         if (line.starts("w:bottom"))
             return U"bottom";
-        if (const std::string* style = line.attribute("style");
+        if (const std::string_view* style = line.attribute("style");
             line.starts("v:rect") && style && *style == "width:0;height:1.5pt")
             return U"textbox";
     }
@@ -34,8 +34,8 @@ std::u32string get_horizontal_line(XmlSpan lines)
 
 bool is_page_break(const XmlLine& line)
 {
-    return line.is_empty_element("w:br") && line.attributes.size() == 1 && line.attributes[0].name == "w:type"
-           && line.attributes[0].value == "page";
+    return line.is_empty_element("w:br") && line.attributes().size() == 1 && line.attributes()[0].name == "w:type"
+           && line.attributes()[0].value == "page";
 }
 
 bool has_text_besides_decorators(std::u32string_view text)
@@ -52,7 +52,7 @@ RawParagraph get_raw_paragraph(XmlSpan block, int number, ConversionContext& ctx
     raw.raw_paragraph_number = number;
     raw.xml_lines = block;
     if (!block.empty() && block.front().is_tag())
-        raw.raw_class = block.front().name;
+        raw.raw_class = block.front().name();
     if (raw.raw_class != "w:tbl")
         raw.horizontal_line = get_horizontal_line(block);
     for (const XmlLine& line : block) {
@@ -60,7 +60,7 @@ RawParagraph get_raw_paragraph(XmlSpan block, int number, ConversionContext& ctx
             raw.attached_pagebreak = U"pgbr";
         raw.style = XML::get_value("w:pStyle", "w:val", raw.style, line);
         if (line.starts("w:jc"))
-            if (const std::string* value = line.attribute("w:val"))
+            if (const std::string_view* value = line.attribute("w:val"))
                 raw.alignment = *value == "left" || *value == "center" || *value == "right"
                                     ? common::to_u32(*value)
                                     : U"";

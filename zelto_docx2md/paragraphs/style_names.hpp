@@ -3,7 +3,7 @@
 // styles part before the body. Producers rename ids (LibreOffice writes
 // "Zeltor" for the style named "zelto-r"); the names stay.
 
-#include "zelto_docx2md/xml/xml_line.hpp"
+#include "zelto_docx2md/xml/xml_lines.hpp"
 
 #include <map>
 #include <string>

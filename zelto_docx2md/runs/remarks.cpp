@@ -9,7 +9,7 @@ std::vector<std::u32string> get_remarks(XmlSpan lines,
     for (const auto& line : lines) {
         if (!line.is_empty_element("w:commentReference"))
             continue;
-        const std::string* id = line.attribute("w:id");
+        const std::string_view* id = line.attribute("w:id");
         if (!id)
             continue;
         if (const auto found = comments.find(*id); found != comments.end())

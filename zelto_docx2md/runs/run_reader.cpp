@@ -46,7 +46,7 @@ std::u32string family_name(std::u32string name)
 
 std::u32string attribute_text(const XmlLine& line, std::string_view name)
 {
-    const std::string* value = line.attribute(name);
+    const std::string_view* value = line.attribute(name);
     return value ? common::to_u32(*value) : std::u32string();
 }
 
@@ -66,10 +66,10 @@ bool is_digits(std::string_view text)
 
 std::optional<long long> number_attribute(const XmlLine& line, std::string_view name)
 {
-    const std::string* value = line.attribute(name);
+    const std::string_view* value = line.attribute(name);
     if (!value || !is_digits(*value) || value->size() > 12)
         return std::nullopt;
-    return std::stoll(*value);
+    return std::stoll(std::string(*value));
 }
 
 bool is_upper_hex(std::string_view text)
@@ -85,16 +85,16 @@ bool is_letters(std::string_view text)
            && std::all_of(text.begin(), text.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
 }
 
-const std::string* first_value(const XmlLine& line)
+const std::string_view* first_value(const XmlLine& line)
 {
-    if (line.attributes.empty() || line.attributes.front().name != "w:val")
+    if (line.attributes().empty() || line.attributes().front().name != "w:val")
         return nullptr;
-    return &line.attributes.front().value;
+    return &line.attributes().front().value;
 }
 
 bool is_bare(const XmlLine& line, std::string_view tag)
 {
-    return line.starts(tag) && line.attributes.empty();
+    return line.starts(tag) && line.attributes().empty();
 }
 
 class RunReader {
@@ -104,7 +104,7 @@ public:
     RunsRead read(XmlSpan lines)
     {
         for (const auto& line : lines)
-            if (!(line.kind == XmlLine::Kind::text && line.text.empty()))
+            if (!(line.kind() == XmlLine::Kind::text && line.text().empty()))
                 read_line(line);
         repair_ruby();
         keep_font_of_circled_numbers();
@@ -136,7 +136,7 @@ private:
     {
         if (!line.starts("w:fldChar"))
             return false;
-        const std::string* type = line.attribute("w:fldCharType");
+        const std::string_view* type = line.attribute("w:fldCharType");
         if (!type)
             return false;
         if (*type == "begin") {
@@ -213,18 +213,18 @@ private:
 
     void read_numbering(const XmlLine& line)
     {
-        if (line.opens("w:numPr") && line.attributes.empty()) {
+        if (line.opens("w:numPr") && line.attributes().empty()) {
             list_id_.clear();
             list_level_ = "0";
         } else if (line.is_empty_element("w:numId")) {
-            if (const std::string* value = line.attribute("w:val"))
+            if (const std::string_view* value = line.attribute("w:val"))
                 list_id_ = *value;
         } else if (line.is_empty_element("w:pStyle")) {
-            if (const std::string* value = line.attribute("w:val"))
+            if (const std::string_view* value = line.attribute("w:val"))
                 if (auto id = list_id_of_style(*value))
                     list_id_ = *id;
         } else if (line.starts("w:ilvl")) {
-            if (const std::string* value = line.attribute("w:val"))
+            if (const std::string_view* value = line.attribute("w:val"))
                 list_level_ = *value;
         } else if (line.closes("w:numPr") && tables_.auto_numbering_styles && !list_id_.empty()) {
             // List 0 is numbering removed: find() knows no such key.
@@ -235,7 +235,7 @@ private:
 
     void read_footnote_reference(const XmlLine& line)
     {
-        const std::string* id = line.attribute("w:id");
+        const std::string_view* id = line.attribute("w:id");
         // A reference to no footnote of the table writes nothing.
         if (!id || !tables_.footnotes)
             return;
@@ -243,7 +243,7 @@ private:
         if (found == tables_.footnotes->end())
             return;
         current_.chars += U"[^" + common::to_u32(*id) + U"]";
-        result_.footnotes[*id] = found->second;
+        result_.footnotes[std::string(*id)] = found->second;
     }
 
     void end_run()
@@ -305,7 +305,7 @@ private:
             append_marker(U">$");
             in_ruby_text_ = false;
         } else if (line.opens("w:rPr")) { // 7
-            if (line.attributes.empty()) {
+            if (line.attributes().empty()) {
                 current_.fr_fd_cls.reset_fds();
                 current_.bk_fd_cls.reset_fds();
             }
@@ -315,9 +315,9 @@ private:
         } else if (line.starts("w:sz") || line.starts("w:szCs")) { // 9
             // w:szCs is the size of complex scripts: only a run without w:sz takes it.
             const auto value = number_attribute(line, "w:val");
-            if (value && *value > 0 && (line.name == "w:sz" || !has_size_))
+            if (value && *value > 0 && (line.name() == "w:sz" || !has_size_))
                 read_size(static_cast<double>(*value));
-            has_size_ = has_size_ || line.name == "w:sz";
+            has_size_ = has_size_ || line.name() == "w:sz";
         } else if (line.starts("w:w")) { // 10
             if (const auto value = number_attribute(line, "w:val"); value && *value > 0)
                 read_width(*value);
@@ -337,19 +337,19 @@ private:
                 set_both(K::underline, decoration, decoration);
             }
         } else if (line.starts("w:color")) { // 14
-            if (const std::string* value = first_value(line); value && is_upper_hex(*value)) {
+            if (const std::string_view* value = first_value(line); value && is_upper_hex(*value)) {
                 const std::u32string decoration = U"^" + dialect::color_marker_of(common::to_u32(*value)) + U"^";
                 set_both(K::font_color, decoration, decoration);
             }
         } else if (line.starts("w:highlight")) { // 15
             // "none", "white" and the like have no marker: md2docx would not read one back.
-            if (const std::string* value = first_value(line);
+            if (const std::string_view* value = first_value(line);
                 value && is_letters(*value) && !dialect::highlight_of(common::to_u32(*value)).empty()) {
                 const std::u32string decoration = U"_" + common::to_u32(*value) + U"_";
                 set_both(K::highlight_color, decoration, decoration);
             }
         } else if (line.starts("w:vertAlign")) { // 16
-            if (const std::string* value = line.attribute("w:val")) {
+            if (const std::string_view* value = line.attribute("w:val")) {
                 if (*value == "subscript")
                     set_both(K::sub_or_sup, U"_{", U"_}");
                 else if (*value == "superscript")
@@ -362,7 +362,7 @@ private:
             read_footnote_reference(line);
         } else if (!line.is_tag()) { // 19
             current_.chars = CharsDatum::concatenate_imm(
-                current_.chars, CharsDatum::prepare_imm(field_state(), common::to_u32(line.text), variant_));
+                current_.chars, CharsDatum::prepare_imm(field_state(), common::to_u32(line.text()), variant_));
         } else if (is_bare(line, "w:tab")) { // 20
             current_.chars += U'\t';
         } else if (is_bare(line, "w:br")) {

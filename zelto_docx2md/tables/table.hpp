@@ -12,7 +12,7 @@
 namespace zelto::docx2md {
 
 struct TableCell {
-    XmlLines xml_lines; // the cell's own lines; a nested table's lines too
+    std::vector<XmlLine> xml_lines; // the cell's own lines; a nested table's lines too
     std::u32string text;
     long long grid_span = 1;
     char32_t vertical_alignment = 0;   // 'T', 'C', 'B' or 0

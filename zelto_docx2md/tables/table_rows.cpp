@@ -2,6 +2,7 @@
 
 #include "common/utf.hpp"
 #include "zelto_docx2md/xml/xml_helpers.hpp"
+#include "zelto_docx2md/xml/xml_lines.hpp"
 
 #include <algorithm>
 
@@ -11,7 +12,7 @@ namespace {
 
 std::string value_of(const XmlLine& line)
 {
-    return XML::get_value(line.name, "w:val", std::string(), line);
+    return XML::get_value(line.name(), "w:val", std::string(), line);
 }
 
 std::u32string rule_of(const XmlLine& line)
@@ -107,13 +108,23 @@ private:
         }
     }
 
+    static XmlLine line_break()
+    {
+        static const XmlLines lines = [] {
+            XmlLines made;
+            made.add_tag(XmlLine::Kind::empty, "w:br");
+            return made;
+        }();
+        return lines.front();
+    }
+
     // The paragraphs of a cell, a nested table's included, are lines of one text.
     void add_to_cell(const XmlLine& line)
     {
         if (!in_cell_)
             return;
         if (line.starts("w:p") && paragraph_ended_)
-            cell_.xml_lines.push_back(XmlLine{XmlLine::Kind::empty, "w:br", {}, "<w:br/>"});
+            cell_.xml_lines.push_back(line_break());
         if (line.closes("w:p") || line.is_empty_element("w:p"))
             paragraph_ended_ = true;
         cell_.xml_lines.push_back(line);

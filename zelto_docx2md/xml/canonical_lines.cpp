@@ -15,6 +15,11 @@ namespace {
 
 // Attributes the reading finds by position go first, in this order; a
 // relationship's target goes last.
+constexpr XmlAttribute FIELD_BEGIN[] = {{"w:fldCharType", "begin"}};
+constexpr XmlAttribute FIELD_SEPARATE[] = {{"w:fldCharType", "separate"}};
+constexpr XmlAttribute FIELD_END[] = {{"w:fldCharType", "end"}};
+constexpr XmlAttribute PRESERVED_SPACE[] = {{"xml:space", "preserve"}};
+
 constexpr std::array<std::string_view, 5> LEADING_ATTRIBUTES = {"w:abstractNumId", "w:ilvl", "w:numId", "w:id",
                                                                 "w:val"};
 
@@ -87,6 +92,11 @@ private:
         std::string_view uri;
     };
     enum class Wrapping { tag, transparent, field };
+    // An attribute as read, before it is stored with its line.
+    struct Attribute {
+        std::string name;
+        std::string value;
+    };
     struct Frame {
         pugi::xml_node node;
         pugi::xml_node next; // the next child to visit
@@ -101,15 +111,17 @@ private:
     void leave(Frame& frame);
     pugi::xml_node next_child(pugi::xml_node parent, pugi::xml_node after) const;
     std::string qualified(std::string_view raw, bool is_attribute) const;
-    std::vector<XmlAttribute> attributes_of(pugi::xml_node node, std::string_view element) const;
-    void emit_tag(XmlLine::Kind kind, std::string name, std::vector<XmlAttribute> attributes = {});
+    std::vector<Attribute> attributes_of(pugi::xml_node node, std::string_view element) const;
+    void emit_tag(XmlLine::Kind kind, std::string_view name, const std::vector<Attribute>& attributes = {});
+    void emit_tag(XmlLine::Kind kind, std::string_view name, std::span<const XmlAttribute> attributes);
     void emit_text(std::string_view text);
     void emit_field_start(std::string_view instruction);
 
     std::vector<Scope> scopes_;
     std::vector<Frame> frames_;
     XmlLines lines_;
-    std::string canonical_name_; // of the element being visited
+    std::string escaped_; // reused for each text
+    std::vector<XmlAttribute> views_; // reused for each tag
 };
 
 XmlLines Canonicaliser::run(const pugi::xml_document& document)
@@ -117,10 +129,10 @@ XmlLines Canonicaliser::run(const pugi::xml_document& document)
     emit_text({});
     for (pugi::xml_node node = document.first_child(); node; node = node.next_sibling()) {
         if (node.type() == pugi::node_declaration) {
-            std::vector<XmlAttribute> attributes;
+            std::vector<Attribute> attributes;
             for (pugi::xml_attribute attribute : node.attributes())
                 attributes.push_back({attribute.name(), attribute.value()});
-            emit_tag(XmlLine::Kind::declaration, "xml", std::move(attributes));
+            emit_tag(XmlLine::Kind::declaration, "xml", attributes);
         } else if (node.type() == pugi::node_element) {
             visit(node);
             while (!frames_.empty()) {
@@ -206,18 +218,18 @@ void Canonicaliser::visit(pugi::xml_node node)
         frames_.push_back({node, next_child(node, {}), mark, Wrapping::field, std::move(name)});
         return;
     }
-    std::vector<XmlAttribute> attributes = attributes_of(node, name);
+    const std::vector<Attribute> attributes = attributes_of(node, name);
     bool has_content = false;
     for (pugi::xml_node child = node.first_child(); child && !has_content; child = child.next_sibling())
         has_content = (child.type() == pugi::node_element && !is_dropped(child))
                       || ((child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
                           && !without_line_feeds(child.value()).empty());
     if (!has_content) {
-        emit_tag(XmlLine::Kind::empty, std::move(name), std::move(attributes));
+        emit_tag(XmlLine::Kind::empty, name, attributes);
         scopes_.resize(mark);
         return;
     }
-    emit_tag(XmlLine::Kind::open, name, std::move(attributes));
+    emit_tag(XmlLine::Kind::open, name, attributes);
     frames_.push_back({node, next_child(node, {}), mark, Wrapping::tag, std::move(name)});
 }
 
@@ -227,7 +239,7 @@ void Canonicaliser::leave(Frame& frame)
         emit_tag(XmlLine::Kind::close, frame.name);
     } else if (frame.wrapping == Wrapping::field) {
         emit_tag(XmlLine::Kind::open, "w:r");
-        emit_tag(XmlLine::Kind::empty, "w:fldChar", {{"w:fldCharType", "end"}});
+        emit_tag(XmlLine::Kind::empty, "w:fldChar", FIELD_END);
         emit_tag(XmlLine::Kind::close, "w:r");
     }
     scopes_.resize(frame.scope_mark);
@@ -237,16 +249,16 @@ void Canonicaliser::leave(Frame& frame)
 void Canonicaliser::emit_field_start(std::string_view instruction)
 {
     emit_tag(XmlLine::Kind::open, "w:r");
-    emit_tag(XmlLine::Kind::empty, "w:fldChar", {{"w:fldCharType", "begin"}});
+    emit_tag(XmlLine::Kind::empty, "w:fldChar", FIELD_BEGIN);
     emit_tag(XmlLine::Kind::close, "w:r");
     emit_tag(XmlLine::Kind::open, "w:r");
-    emit_tag(XmlLine::Kind::open, "w:instrText", {{"xml:space", "preserve"}});
+    emit_tag(XmlLine::Kind::open, "w:instrText", PRESERVED_SPACE);
     if (const std::string text = without_line_feeds(instruction); !text.empty())
         emit_text(text);
     emit_tag(XmlLine::Kind::close, "w:instrText");
     emit_tag(XmlLine::Kind::close, "w:r");
     emit_tag(XmlLine::Kind::open, "w:r");
-    emit_tag(XmlLine::Kind::empty, "w:fldChar", {{"w:fldCharType", "separate"}});
+    emit_tag(XmlLine::Kind::empty, "w:fldChar", FIELD_SEPARATE);
     emit_tag(XmlLine::Kind::close, "w:r");
 }
 
@@ -269,9 +281,10 @@ std::string Canonicaliser::qualified(std::string_view raw, bool is_attribute) co
     return std::string(raw);
 }
 
-std::vector<XmlAttribute> Canonicaliser::attributes_of(pugi::xml_node node, std::string_view element) const
+std::vector<Canonicaliser::Attribute> Canonicaliser::attributes_of(pugi::xml_node node,
+                                                                   std::string_view element) const
 {
-    std::vector<XmlAttribute> attributes;
+    std::vector<Attribute> attributes;
     for (pugi::xml_attribute attribute : node.attributes()) {
         const std::string_view raw = attribute.name();
         std::string name;
@@ -287,33 +300,35 @@ std::vector<XmlAttribute> Canonicaliser::attributes_of(pugi::xml_node node, std:
             value = measure_without_unit(element, std::move(value));
         attributes.push_back({std::move(name), std::move(value)});
     }
-    std::stable_sort(attributes.begin(), attributes.end(), [&](const XmlAttribute& a, const XmlAttribute& b) {
+    std::stable_sort(attributes.begin(), attributes.end(), [&](const Attribute& a, const Attribute& b) {
         return attribute_rank(element, a.name) < attribute_rank(element, b.name);
     });
     return attributes;
 }
 
-void Canonicaliser::emit_tag(XmlLine::Kind kind, std::string name, std::vector<XmlAttribute> attributes)
+void Canonicaliser::emit_tag(XmlLine::Kind kind, std::string_view name, const std::vector<Attribute>& attributes)
 {
-    XmlLine line;
-    line.kind = kind;
-    line.text = tag_text(kind, name, attributes);
-    line.name = std::move(name);
-    line.attributes = std::move(attributes);
-    lines_.push_back(std::move(line));
+    views_.clear();
+    for (const Attribute& attribute : attributes)
+        views_.push_back({attribute.name, attribute.value});
+    emit_tag(kind, name, views_);
+}
+
+void Canonicaliser::emit_tag(XmlLine::Kind kind, std::string_view name, std::span<const XmlAttribute> attributes)
+{
+    lines_.add_tag(kind, name, attributes);
 }
 
 void Canonicaliser::emit_text(std::string_view text)
 {
     // Neighbouring text nodes (a character section beside plain text) are
     // one stretch of text.
-    if (!text.empty() && lines_.size() > 1 && lines_.back().kind == XmlLine::Kind::text) {
-        ooxml::append_escaped(lines_.back().text, text, false);
-        return;
-    }
-    XmlLine line;
-    ooxml::append_escaped(line.text, text, false);
-    lines_.push_back(std::move(line));
+    escaped_.clear();
+    ooxml::append_escaped(escaped_, text, false);
+    if (!text.empty() && lines_.size() > 1 && lines_.back().kind() == XmlLine::Kind::text)
+        lines_.extend_last_text(escaped_);
+    else
+        lines_.add_text(escaped_);
 }
 
 } // namespace

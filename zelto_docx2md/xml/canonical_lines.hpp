@@ -10,7 +10,7 @@
 // separate, result and end; a measure with a unit becomes the number of
 // twips (or half-points for sizes).
 
-#include "zelto_docx2md/xml/xml_line.hpp"
+#include "zelto_docx2md/xml/xml_lines.hpp"
 
 #include <optional>
 #include <string_view>

@@ -51,31 +51,33 @@ bool is_number(std::string_view text)
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-} // namespace
-
-XmlLine read_literal_line(std::string_view text)
+// A line of the cut part with its kind, name and attributes read off it.
+void add_literal_line(XmlLines& lines, std::string_view text)
 {
-    XmlLine line;
-    line.text = std::string(text);
-    if (text.size() < 2 || text.front() != '<' || text.back() != '>')
-        return line;
+    if (text.size() < 2 || text.front() != '<' || text.back() != '>') {
+        lines.add_text(text);
+        return;
+    }
+    XmlLine::Kind kind;
     std::string_view inner = text.substr(1, text.size() - 2);
     if (inner.starts_with('?') && inner.ends_with('?')) {
-        line.kind = XmlLine::Kind::declaration;
+        kind = XmlLine::Kind::declaration;
         inner = inner.substr(1, inner.size() - 2);
     } else if (inner.starts_with('/')) {
-        line.kind = XmlLine::Kind::close;
+        kind = XmlLine::Kind::close;
         inner.remove_prefix(1);
     } else if (inner.ends_with('/')) {
-        line.kind = XmlLine::Kind::empty;
+        kind = XmlLine::Kind::empty;
         inner.remove_suffix(1);
     } else {
-        line.kind = XmlLine::Kind::open;
+        kind = XmlLine::Kind::open;
     }
     std::size_t i = 0;
     while (i < inner.size() && !is_blank(inner[i]))
         ++i;
-    line.name = std::string(inner.substr(0, i));
+    const std::string_view name = inner.substr(0, i);
+    std::vector<std::string> values; // decoded, for the views below
+    std::vector<std::string_view> names;
     while (i < inner.size()) {
         while (i < inner.size() && is_blank(inner[i]))
             ++i;
@@ -86,12 +88,17 @@ XmlLine read_literal_line(std::string_view text)
         const std::size_t end = inner.find(quote, equals + 2);
         if ((quote != '"' && quote != '\'') || end == std::string_view::npos)
             break;
-        line.attributes.push_back(
-            {std::string(inner.substr(i, equals - i)), unescape(inner.substr(equals + 2, end - equals - 2))});
+        names.push_back(inner.substr(i, equals - i));
+        values.push_back(unescape(inner.substr(equals + 2, end - equals - 2)));
         i = end + 1;
     }
-    return line;
+    std::vector<XmlAttribute> attributes;
+    for (std::size_t k = 0; k < names.size(); ++k)
+        attributes.push_back({names[k], values[k]});
+    lines.add(kind, name, attributes, text);
 }
+
+} // namespace
 
 XmlLines literal_lines(std::string_view xml)
 {
@@ -112,7 +119,7 @@ XmlLines literal_lines(std::string_view xml)
     auto cut_here = [&] {
         if (cut)
             return;
-        lines.push_back(read_literal_line(current));
+        add_literal_line(lines, current);
         current.clear();
         cut = true;
     };
@@ -124,7 +131,7 @@ XmlLines literal_lines(std::string_view xml)
         if (c == '>')
             cut_here();
     }
-    lines.push_back(read_literal_line(current));
+    add_literal_line(lines, current);
     return lines;
 }
 

@@ -4,15 +4,12 @@
 // which a parser refuses but a word processor may still have written.
 // Texts and attribute values stay exactly as they stand.
 
-#include "zelto_docx2md/xml/xml_line.hpp"
+#include "zelto_docx2md/xml/xml_lines.hpp"
 
 #include <string_view>
 
 namespace zelto::docx2md {
 
 XmlLines literal_lines(std::string_view xml);
-
-// A line of the cut part with its kind, name and attributes read off it.
-XmlLine read_literal_line(std::string_view text);
 
 } // namespace zelto::docx2md

@@ -21,7 +21,7 @@ bool equals_ignoring_case(std::string_view a, std::string_view lower)
 }
 
 // The attribute when the line is an opening or empty `tag` with attributes.
-const std::string* attribute_of(std::string_view tag, std::string_view attribute, const XmlLine& line)
+const std::string_view* attribute_of(std::string_view tag, std::string_view attribute, const XmlLine& line)
 {
     if (!line.starts(tag))
         return nullptr;
@@ -115,12 +115,12 @@ std::vector<XmlSpan> XML::get_blocks(XmlSpan lines)
         if (state == State::text && line.is_tag())
             finish(i);
         if (state == State::between) {
-            if (line.kind == XmlLine::Kind::empty) {
+            if (line.kind() == XmlLine::Kind::empty) {
                 finish(i + 1);
             } else if (line.is_tag()) {
                 // A stray end tag begins a block that only the end can finish.
-                name = line.name;
-                stray_end = line.kind == XmlLine::Kind::close;
+                name = line.name();
+                stray_end = line.kind() == XmlLine::Kind::close;
                 depth = 1;
                 state = State::tag;
             } else {
@@ -141,7 +141,7 @@ std::vector<XmlSpan> XML::get_blocks(XmlSpan lines)
 
 long long XML::get_value(std::string_view tag, std::string_view attribute, long long current, const XmlLine& line)
 {
-    const std::string* value = attribute_of(tag, attribute, line);
+    const std::string_view* value = attribute_of(tag, attribute, line);
     if (!value)
         return current;
     if (equals_ignoring_case(*value, "true"))
@@ -160,7 +160,7 @@ long long XML::get_value(std::string_view tag, std::string_view attribute, long 
 
 double XML::get_value(std::string_view tag, std::string_view attribute, double current, const XmlLine& line)
 {
-    const std::string* value = attribute_of(tag, attribute, line);
+    const std::string_view* value = attribute_of(tag, attribute, line);
     double number = current;
     if (value && read_decimal(*value, number))
         return number;
@@ -169,7 +169,7 @@ double XML::get_value(std::string_view tag, std::string_view attribute, double c
 
 bool XML::get_value(std::string_view tag, std::string_view attribute, bool current, const XmlLine& line)
 {
-    const std::string* value = attribute_of(tag, attribute, line);
+    const std::string_view* value = attribute_of(tag, attribute, line);
     if (!value)
         return current;
     if (equals_ignoring_case(*value, "true") || *value == "1")
@@ -182,13 +182,13 @@ bool XML::get_value(std::string_view tag, std::string_view attribute, bool curre
 std::string XML::get_value(std::string_view tag, std::string_view attribute, std::string current,
                            const XmlLine& line)
 {
-    const std::string* value = attribute_of(tag, attribute, line);
-    return value ? *value : current;
+    const std::string_view* value = attribute_of(tag, attribute, line);
+    return value ? std::string(*value) : current;
 }
 
 void XML::count_values(std::string_view tag, std::string_view attribute, Tally& counts, const XmlLine& line)
 {
-    if (const std::string* value = attribute_of(tag, attribute, line))
+    if (const std::string_view* value = attribute_of(tag, attribute, line))
         counts.count(*value);
 }
 

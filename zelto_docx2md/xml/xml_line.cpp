@@ -1,15 +1,18 @@
 #include "zelto_docx2md/xml/xml_line.hpp"
 
-#include "common/ooxml/xml_writer.hpp"
 #include "common/utf.hpp"
 
 #include <charconv>
 
 namespace zelto::docx2md {
 
-const std::string* XmlLine::attribute(std::string_view attribute_name) const
+const XmlLine::Shape XmlLine::text_shape{XmlLine::Kind::text, {}, {}};
+
+XmlLine::XmlLine() : shape_(&text_shape) {}
+
+const std::string_view* XmlLine::attribute(std::string_view attribute_name) const
 {
-    for (const XmlAttribute& attribute : attributes)
+    for (const XmlAttribute& attribute : attributes())
         if (attribute.name == attribute_name)
             return &attribute.value;
     return nullptr;
@@ -65,22 +68,6 @@ std::string unescape(std::string_view text)
         }
     }
     out.append(text, i);
-    return out;
-}
-
-std::string tag_text(XmlLine::Kind kind, std::string_view name, const std::vector<XmlAttribute>& attributes)
-{
-    std::string out;
-    out += kind == XmlLine::Kind::close ? "</" : kind == XmlLine::Kind::declaration ? "<?" : "<";
-    out += name;
-    for (const XmlAttribute& attribute : attributes) {
-        out += ' ';
-        out += attribute.name;
-        out += "=\"";
-        ooxml::append_escaped(out, attribute.value, true);
-        out += '"';
-    }
-    out += kind == XmlLine::Kind::empty ? "/>" : kind == XmlLine::Kind::declaration ? "?>" : ">";
     return out;
 }
 
