@@ -159,8 +159,15 @@ void PackageReader::inflate(std::uint64_t index,
 
 std::string PackageReader::read(std::string_view part) const
 {
+    const std::uint64_t index = index_of(part);
     std::string data;
-    inflate(index_of(part), [&](std::string_view chunk) { data += chunk; });
+    // Grown once to the stated size: a large part doubling its way up holds
+    // it one and a half times over.
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(archive_->zip, index, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) && stat.size <= part_limit_)
+        data.reserve(static_cast<std::size_t>(stat.size));
+    inflate(index, [&](std::string_view chunk) { data += chunk; });
     return data;
 }
 

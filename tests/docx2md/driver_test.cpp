@@ -121,6 +121,14 @@ TEST(Docx2MdProgram, DamagedAndForeignPackages)
     EXPECT_FALSE(std::filesystem::exists(folder / "other.md"));
 }
 
+// A parser refuses the part; what a word processor would still show is read.
+TEST(Docx2MdLibrary, ADocumentPartThatIsNotWellFormedIsReadAsText)
+{
+    const ConvertedMd md = convert_package(WordPackage{"<w:p><w:r><w:t>本文です。</w:t></w:r></w:p><w:p>"}.bytes());
+    EXPECT_EQ(md.messages, "");
+    EXPECT_NE(md.text.find(U"本文です。\n"), std::u32string::npos) << zelto::common::to_utf8(md.text);
+}
+
 TEST(Docx2MdProgram, APartBeyondTheLimitIsRefused)
 {
     TempDir folder;

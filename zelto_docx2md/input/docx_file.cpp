@@ -1,4 +1,5 @@
 #include "zelto_docx2md/input/docx_file.hpp"
+#include "/tmp/rss.hpp"
 
 #include "common/conversion_error.hpp"
 #include "common/ooxml/package_names.hpp"
@@ -125,6 +126,18 @@ XmlLines DocxFile::read_xml_file(std::string_view part)
 {
     if (part.empty() || !package_.contains(part))
         return {};
+    if (auto lines = canonical_lines(read_part(part)))
+        return std::move(*lines);
+    // Not well-formed: what a word processor may still show is read as the
+    // part's text cut at its tags (read again, not counted again: the
+    // parser spent the text).
+    return literal_lines(read_part(part, false));
+}
+
+std::string DocxFile::read_part(std::string_view part, bool counted)
+{
+    if (!counted)
+        total_read_ -= std::min(total_read_, last_part_size_);
     std::string bytes;
     try {
         package_.set_part_limit(std::min(PART_LIMIT, TOTAL_LIMIT - total_read_));
@@ -133,12 +146,8 @@ XmlLines DocxFile::read_xml_file(std::string_view part)
         stop_unpacking();
     }
     total_read_ += bytes.size();
-    bytes = readable_xml(std::move(bytes));
-    if (auto lines = canonical_lines(bytes))
-        return std::move(*lines);
-    // Not well-formed: what a word processor may still show is read as the
-    // part's text cut at its tags.
-    return literal_lines(bytes);
+    last_part_size_ = bytes.size();
+    return readable_xml(std::move(bytes));
 }
 
 std::map<std::string, std::string, std::less<>> DocxFile::document_relationships() const

@@ -333,16 +333,17 @@ void Canonicaliser::emit_text(std::string_view text)
 
 } // namespace
 
-std::optional<XmlLines> canonical_lines(std::string_view xml)
+std::optional<XmlLines> canonical_lines(std::string xml)
 {
+    const std::size_t lines = expected_lines(xml);
     pugi::xml_document document;
     // Line feeds are dropped from texts and values alike, so the parser
     // must not turn them into blanks.
     constexpr unsigned options = (pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_declaration)
                                  & ~(pugi::parse_eol | pugi::parse_wconv_attribute);
-    if (!document.load_buffer(xml.data(), xml.size(), options, pugi::encoding_auto))
+    if (!document.load_buffer_inplace(xml.data(), xml.size(), options, pugi::encoding_auto))
         return std::nullopt;
-    return Canonicaliser(expected_lines(xml)).run(document);
+    return Canonicaliser(lines).run(document);
 }
 
 } // namespace zelto::docx2md

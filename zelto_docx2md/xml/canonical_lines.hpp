@@ -13,12 +13,13 @@
 #include "zelto_docx2md/xml/xml_lines.hpp"
 
 #include <optional>
-#include <string_view>
+#include <string>
 
 namespace zelto::docx2md {
 
 // Nothing when the part is not well-formed XML. Entities declared in a
-// document type are never expanded.
-std::optional<XmlLines> canonical_lines(std::string_view xml);
+// document type are never expanded. The text is parsed where it stands: a
+// large part is not held twice.
+std::optional<XmlLines> canonical_lines(std::string xml);
 
 } // namespace zelto::docx2md
