@@ -1,11 +1,10 @@
 #include "zelto_docx2md/paragraphs/raw_paragraph.hpp"
 
-#include "common/regex.hpp"
 #include "common/utf.hpp"
+#include "dialect/font_decorators.hpp"
 #include "zelto_docx2md/conversion_context.hpp"
 #include "zelto_docx2md/images/picture_reader.hpp"
 #include "zelto_docx2md/math/math_reader.hpp"
-#include "zelto_docx2md/paragraphs/heading_patterns.hpp"
 #include "zelto_docx2md/paragraphs/paragraph_classification.hpp"
 #include "zelto_docx2md/runs/head_space.hpp"
 #include "zelto_docx2md/runs/raw_text.hpp"
@@ -40,8 +39,13 @@ bool is_page_break(const XmlLine& line)
 
 bool has_text_besides_decorators(std::u32string_view text)
 {
-    static const common::Regex decorators(decorators_pattern());
-    return !decorators.replace(text, U"").empty();
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t decorator = dialect::match_font_decorator_at(text, i);
+        if (decorator == 0)
+            return true;
+        i += decorator;
+    }
+    return false;
 }
 
 } // namespace

@@ -8,6 +8,11 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <vector>
 
 namespace zelto::docx2md {
 
@@ -81,6 +86,11 @@ std::size_t expected_lines(std::string_view xml)
     return count;
 }
 
+bool has_line_feed(std::string_view text)
+{
+    return text.find_first_of("\r\n") != std::string_view::npos;
+}
+
 class Canonicaliser {
 public:
     explicit Canonicaliser(std::size_t expected_lines) { lines_.reserve(expected_lines); }
@@ -89,31 +99,30 @@ public:
 private:
     struct Scope {
         std::string_view prefix;
-        std::string_view uri;
+        std::optional<std::string_view> canonical; // of its namespace, if known
     };
     enum class Wrapping { tag, transparent, field };
-    // An attribute as read, before it is stored with its line.
-    struct Attribute {
-        std::string name;
-        std::string value;
-    };
     struct Frame {
         pugi::xml_node node;
         pugi::xml_node next; // the next child to visit
         std::size_t scope_mark;
         Wrapping wrapping;
-        std::string name;
+        std::string_view name;
     };
 
     // Offsets and percentages of floating pictures would read as text.
-    bool is_dropped(pugi::xml_node node) const;
+    bool is_dropped(pugi::xml_node node, std::string_view name) const;
+    bool is_dropped(pugi::xml_node node) const { return is_dropped(node, qualified(node.name(), false)); }
     void visit(pugi::xml_node node);
     void leave(Frame& frame);
-    pugi::xml_node next_child(pugi::xml_node parent, pugi::xml_node after) const;
-    std::string qualified(std::string_view raw, bool is_attribute) const;
-    std::vector<Attribute> attributes_of(pugi::xml_node node, std::string_view element) const;
-    void emit_tag(XmlLine::Kind kind, std::string_view name, const std::vector<Attribute>& attributes = {});
-    void emit_tag(XmlLine::Kind kind, std::string_view name, std::span<const XmlAttribute> attributes);
+    pugi::xml_node next_child(pugi::xml_node parent, std::string_view parent_name, pugi::xml_node after) const;
+    // Names live in the parsed part or among the names made here, as long as
+    // the canonicaliser.
+    std::string_view qualified(std::string_view raw, bool is_attribute) const;
+    std::string_view made_name(std::string_view prefix, std::string_view local) const;
+    // Into attributes_, in canonical order.
+    void read_attributes(pugi::xml_node node, std::string_view element);
+    void emit_tag(XmlLine::Kind kind, std::string_view name, std::span<const XmlAttribute> attributes = {});
     void emit_text(std::string_view text);
     void emit_field_start(std::string_view instruction);
 
@@ -121,7 +130,9 @@ private:
     std::vector<Frame> frames_;
     XmlLines lines_;
     std::string escaped_; // reused for each text
-    std::vector<XmlAttribute> views_; // reused for each tag
+    std::vector<XmlAttribute> attributes_; // reused for each tag
+    std::deque<std::string> changed_values_; // values of attributes_ that differ from the part's
+    mutable std::unordered_set<std::string> made_names_;
 };
 
 XmlLines Canonicaliser::run(const pugi::xml_document& document)
@@ -129,10 +140,10 @@ XmlLines Canonicaliser::run(const pugi::xml_document& document)
     emit_text({});
     for (pugi::xml_node node = document.first_child(); node; node = node.next_sibling()) {
         if (node.type() == pugi::node_declaration) {
-            std::vector<Attribute> attributes;
+            attributes_.clear();
             for (pugi::xml_attribute attribute : node.attributes())
-                attributes.push_back({attribute.name(), attribute.value()});
-            emit_tag(XmlLine::Kind::declaration, "xml", attributes);
+                attributes_.push_back({attribute.name(), attribute.value()});
+            emit_tag(XmlLine::Kind::declaration, "xml", attributes_);
         } else if (node.type() == pugi::node_element) {
             visit(node);
             while (!frames_.empty()) {
@@ -142,13 +153,13 @@ XmlLines Canonicaliser::run(const pugi::xml_document& document)
                     continue;
                 }
                 pugi::xml_node child = frame.next;
-                frame.next = next_child(frame.node, child);
+                frame.next = next_child(frame.node, frame.name, child);
                 if (child.type() == pugi::node_element) {
                     visit(child);
                 } else if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
                     // White space between tags is layout, not text.
                     if (!is_white(child.value()) || !has_element_child(child.parent()))
-                        emit_text(without_line_feeds(child.value()));
+                        emit_text(child.value());
                 }
             }
         }
@@ -157,10 +168,10 @@ XmlLines Canonicaliser::run(const pugi::xml_document& document)
     return std::move(lines_);
 }
 
-pugi::xml_node Canonicaliser::next_child(pugi::xml_node parent, pugi::xml_node after) const
+pugi::xml_node Canonicaliser::next_child(pugi::xml_node parent, std::string_view parent_name,
+                                         pugi::xml_node after) const
 {
     pugi::xml_node child = after ? after.next_sibling() : parent.first_child();
-    const std::string parent_name = qualified(parent.name(), false);
     if (parent_name == "mc:AlternateContent") {
         // One branch only: the first choice, else the fallback.
         if (after)
@@ -182,9 +193,8 @@ pugi::xml_node Canonicaliser::next_child(pugi::xml_node parent, pugi::xml_node a
     return child;
 }
 
-bool Canonicaliser::is_dropped(pugi::xml_node node) const
+bool Canonicaliser::is_dropped(pugi::xml_node node, std::string_view name) const
 {
-    const std::string name = qualified(node.name(), false);
     return name == "wp:posOffset" || name == "wp14:pctWidth" || name == "wp14:pctHeight"
            || (name == "wp:align" && is_lower_word(node.child_value()));
 }
@@ -195,18 +205,18 @@ void Canonicaliser::visit(pugi::xml_node node)
     for (pugi::xml_attribute attribute : node.attributes()) {
         const std::string_view name = attribute.name();
         if (name == "xmlns")
-            scopes_.push_back({"", attribute.value()});
+            scopes_.push_back({"", canonical_prefix(attribute.value())});
         else if (name.starts_with("xmlns:"))
-            scopes_.push_back({name.substr(6), attribute.value()});
+            scopes_.push_back({name.substr(6), canonical_prefix(attribute.value())});
     }
-    std::string name = qualified(node.name(), false);
-    if (is_dropped(node)) {
+    const std::string_view name = qualified(node.name(), false);
+    if (is_dropped(node, name)) {
         scopes_.resize(mark);
         return;
     }
     if (name == "mc:AlternateContent" || name == "mc:Choice" || name == "mc:Fallback" || name == "w:sdt"
         || name == "w:sdtContent") {
-        frames_.push_back({node, next_child(node, {}), mark, Wrapping::transparent, std::move(name)});
+        frames_.push_back({node, next_child(node, name, {}), mark, Wrapping::transparent, name});
         return;
     }
     if (name == "w:fldSimple") {
@@ -215,22 +225,26 @@ void Canonicaliser::visit(pugi::xml_node node)
             if (qualified(attribute.name(), true) == "w:instr")
                 instruction = attribute.value();
         emit_field_start(instruction);
-        frames_.push_back({node, next_child(node, {}), mark, Wrapping::field, std::move(name)});
+        frames_.push_back({node, next_child(node, name, {}), mark, Wrapping::field, name});
         return;
     }
-    const std::vector<Attribute> attributes = attributes_of(node, name);
+    read_attributes(node, name);
     bool has_content = false;
-    for (pugi::xml_node child = node.first_child(); child && !has_content; child = child.next_sibling())
-        has_content = (child.type() == pugi::node_element && !is_dropped(child))
-                      || ((child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
-                          && !without_line_feeds(child.value()).empty());
+    for (pugi::xml_node child = node.first_child(); child && !has_content; child = child.next_sibling()) {
+        if (child.type() == pugi::node_element) {
+            has_content = !is_dropped(child);
+        } else if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
+            const std::string_view value = child.value();
+            has_content = value.find_first_not_of("\r\n") != std::string_view::npos;
+        }
+    }
     if (!has_content) {
-        emit_tag(XmlLine::Kind::empty, name, attributes);
+        emit_tag(XmlLine::Kind::empty, name, attributes_);
         scopes_.resize(mark);
         return;
     }
-    emit_tag(XmlLine::Kind::open, name, attributes);
-    frames_.push_back({node, next_child(node, {}), mark, Wrapping::tag, std::move(name)});
+    emit_tag(XmlLine::Kind::open, name, attributes_);
+    frames_.push_back({node, next_child(node, name, {}), mark, Wrapping::tag, name});
 }
 
 void Canonicaliser::leave(Frame& frame)
@@ -262,56 +276,64 @@ void Canonicaliser::emit_field_start(std::string_view instruction)
     emit_tag(XmlLine::Kind::close, "w:r");
 }
 
-std::string Canonicaliser::qualified(std::string_view raw, bool is_attribute) const
+std::string_view Canonicaliser::qualified(std::string_view raw, bool is_attribute) const
 {
     const std::size_t colon = raw.find(':');
     const std::string_view prefix = colon == std::string_view::npos ? std::string_view() : raw.substr(0, colon);
     const std::string_view local = colon == std::string_view::npos ? raw : raw.substr(colon + 1);
     // Unprefixed attributes belong to no namespace.
     if (prefix == "xml" || (is_attribute && prefix.empty()))
-        return std::string(raw);
+        return raw;
     for (auto scope = scopes_.rbegin(); scope != scopes_.rend(); ++scope) {
         if (scope->prefix != prefix)
             continue;
-        const auto canonical = canonical_prefix(scope->uri);
-        if (!canonical)
+        if (!scope->canonical)
             break;
-        return canonical->empty() ? std::string(local) : std::string(*canonical) + ":" + std::string(local);
+        if (*scope->canonical == prefix)
+            return raw;
+        return scope->canonical->empty() ? local : made_name(*scope->canonical, local);
     }
-    return std::string(raw);
+    return raw;
 }
 
-std::vector<Canonicaliser::Attribute> Canonicaliser::attributes_of(pugi::xml_node node,
-                                                                   std::string_view element) const
+std::string_view Canonicaliser::made_name(std::string_view prefix, std::string_view local) const
 {
-    std::vector<Attribute> attributes;
+    std::string name;
+    name.reserve(prefix.size() + 1 + local.size());
+    name += prefix;
+    name += ':';
+    name += local;
+    return *made_names_.insert(std::move(name)).first;
+}
+
+void Canonicaliser::read_attributes(pugi::xml_node node, std::string_view element)
+{
+    attributes_.clear();
+    changed_values_.clear();
     for (pugi::xml_attribute attribute : node.attributes()) {
         const std::string_view raw = attribute.name();
-        std::string name;
+        std::string_view name;
         if (raw == "xmlns" || raw.starts_with("xmlns:")) {
             const auto canonical = canonical_prefix(attribute.value());
             const std::string_view prefix = canonical ? *canonical : raw.size() > 6 ? raw.substr(6) : "";
-            name = prefix.empty() ? "xmlns" : "xmlns:" + std::string(prefix);
+            name = prefix.empty() ? "xmlns" : made_name("xmlns", prefix);
         } else {
             name = qualified(raw, true);
         }
-        std::string value = without_line_feeds(attribute.value());
-        if (name.starts_with("w:"))
-            value = measure_without_unit(element, std::move(value));
-        attributes.push_back({std::move(name), std::move(value)});
+        std::string_view value = attribute.value();
+        if (has_line_feed(value))
+            value = changed_values_.emplace_back(without_line_feeds(value));
+        if (name.starts_with("w:")) {
+            std::string measured = measure_without_unit(element, std::string(value));
+            if (measured != value)
+                value = changed_values_.emplace_back(std::move(measured));
+        }
+        attributes_.push_back({name, value});
     }
-    std::stable_sort(attributes.begin(), attributes.end(), [&](const Attribute& a, const Attribute& b) {
-        return attribute_rank(element, a.name) < attribute_rank(element, b.name);
-    });
-    return attributes;
-}
-
-void Canonicaliser::emit_tag(XmlLine::Kind kind, std::string_view name, const std::vector<Attribute>& attributes)
-{
-    views_.clear();
-    for (const Attribute& attribute : attributes)
-        views_.push_back({attribute.name, attribute.value});
-    emit_tag(kind, name, views_);
+    if (attributes_.size() > 1)
+        std::stable_sort(attributes_.begin(), attributes_.end(), [&](const XmlAttribute& a, const XmlAttribute& b) {
+            return attribute_rank(element, a.name) < attribute_rank(element, b.name);
+        });
 }
 
 void Canonicaliser::emit_tag(XmlLine::Kind kind, std::string_view name, std::span<const XmlAttribute> attributes)
@@ -321,11 +343,11 @@ void Canonicaliser::emit_tag(XmlLine::Kind kind, std::string_view name, std::spa
 
 void Canonicaliser::emit_text(std::string_view text)
 {
+    escaped_.clear();
+    ooxml::append_escaped(escaped_, has_line_feed(text) ? without_line_feeds(text) : text, false);
     // Neighbouring text nodes (a character section beside plain text) are
     // one stretch of text.
-    escaped_.clear();
-    ooxml::append_escaped(escaped_, text, false);
-    if (!text.empty() && lines_.size() > 1 && lines_.back().kind() == XmlLine::Kind::text)
+    if (!escaped_.empty() && lines_.size() > 1 && lines_.back().kind() == XmlLine::Kind::text)
         lines_.extend_last_text(escaped_);
     else
         lines_.add_text(escaped_);
