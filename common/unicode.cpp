@@ -4,11 +4,14 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
+#include <array>
 #include <stdexcept>
 
 namespace zelto::common {
 
-EastAsianWidth east_asian_width(char32_t c)
+namespace {
+
+EastAsianWidth east_asian_width_from_icu(char32_t c)
 {
     switch (u_getIntPropertyValue(static_cast<UChar32>(c), UCHAR_EAST_ASIAN_WIDTH)) {
     case U_EA_AMBIGUOUS: return EastAsianWidth::ambiguous;
@@ -18,6 +21,21 @@ EastAsianWidth east_asian_width(char32_t c)
     case U_EA_WIDE: return EastAsianWidth::wide;
     default: return EastAsianWidth::neutral;
     }
+}
+
+} // namespace
+
+EastAsianWidth east_asian_width(char32_t c)
+{
+    // Widths are asked for every character of every line: the basic plane
+    // is looked up once.
+    static const auto basic_plane = [] {
+        std::array<unsigned char, 0x10000> table{};
+        for (char32_t each = 0; each < table.size(); ++each)
+            table[each] = static_cast<unsigned char>(east_asian_width_from_icu(each));
+        return table;
+    }();
+    return c < basic_plane.size() ? static_cast<EastAsianWidth>(basic_plane[c]) : east_asian_width_from_icu(c);
 }
 
 bool is_white_space(char32_t c)

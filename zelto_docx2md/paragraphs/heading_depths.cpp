@@ -17,6 +17,8 @@ const std::u32string& head_pattern()
     return pattern;
 }
 
+// Heads ask only that some text follows the symbol: the first character
+// found will do (a lazy ".*?", not the whole text scanned and given back).
 const std::vector<common::Regex>& section_depth_regexes()
 {
     static const std::vector<common::Regex> regexes = [] {
@@ -28,7 +30,7 @@ const std::vector<common::Regex>& section_depth_regexes()
                     shallower += U"(?:" + section_symbol_pattern(d) + BRANCHES_PATTERN + U")?";
             compiled.emplace_back(head_pattern() + shallower + section_symbol_pattern(depth) + BRANCHES_PATTERN
                                   + deeper_symbols_pattern(depth + 1) + SECTION_SEPARATOR_PATTERN
-                                  + U"(?s:.*)\\S");
+                                  + U"(?s:.*?)\\S");
         }
         return compiled;
     }();
@@ -83,7 +85,7 @@ int get_list_depth(std::u32string_view text)
         for (const auto symbol : {bullet_pattern, numbered_symbol_pattern})
             for (int depth = 1; depth <= LIST_DEPTHS; ++depth)
                 compiled.emplace_back(U"^" + decorators_pattern() + symbol(depth) + SEPARATOR_PATTERN
-                                      + U"(?s:.*)\\S");
+                                      + U"(?s:.*?)\\S");
         return compiled;
     }();
     for (std::size_t i = 0; i < regexes.size(); ++i)
@@ -95,7 +97,7 @@ int get_list_depth(std::u32string_view text)
 bool is_chapter_text(std::u32string_view text)
 {
     static const common::Regex chapter(head_pattern() + U"第[0-9０-９]+[" + CHAPTER_UNITS + U"]" + BRANCHES_PATTERN
-                                       + SEPARATOR_PATTERN + U"(?s:.*)\\S");
+                                       + SEPARATOR_PATTERN + U"(?s:.*?)\\S");
     return chapter.match_at(text).has_value();
 }
 

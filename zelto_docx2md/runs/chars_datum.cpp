@@ -226,13 +226,15 @@ std::u32string CharsDatum::prepare_imm(FieldState field_state, std::u32string_vi
     static const common::Regex sign_before_gt(U"([-+])\\\\&gt;");
     static const common::Regex page_letter(U"([nNM])");
     const bool footer = variant == RunVariant::footer;
+    // Every escape below needs one of these; most text has none.
+    if (!footer && text.find_first_of(U"\\*`~/-+<>@_^{}&") == std::u32string_view::npos)
+        return std::u32string(text);
     std::u32string t(footer && field_state == FieldState::begin ? footer_instruction(text) : std::u32string(text));
     t = replace_all(t, U"\\", U"\\\\");
     t = replace_all(t, U"*", U"\\*");
     t = replace_all(t, U"`", U"\\`");
     t = replace_all(t, U"~~", U"\\~\\~");
     t = replace_all(t, U"//", U"\\/\\/");
-    // Web addresses stay readable.
     // Web addresses stay readable.
     t = web_address.replace(t, U"$1//");
     for (char32_t c : std::u32string_view(U"-+><"))

@@ -23,6 +23,10 @@ const std::vector<common::Regex>& tail_patterns()
 // Length of the first marker, in list order, that ends the text; 0 when none.
 size_t match_font_decorator_at_end(std::u32string_view text)
 {
+    // Every marker ends with one of these; other text needs no regex.
+    static constexpr std::u32string_view last_characters = U"*/^-<>+~|]_`@";
+    if (text.empty() || last_characters.find(text.back()) == std::u32string_view::npos)
+        return 0;
     for (const auto& pattern : tail_patterns())
         if (auto match = pattern.search(text); match && match->end() == text.size()
                                                && common::is_unescaped(text, match->begin()))

@@ -6,6 +6,7 @@
 #include "common/utf.hpp"
 #include "zelto_docx2md/form/form.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -61,18 +62,22 @@ std::u32string escape_paragraph(std::u32string text)
     static const common::Regex own_picture(U"<>\\\\!");
     static const common::Regex fence(U"^```([\\s\\S]*)```$");
     static const common::Regex rule(U"^(?:\\s*[-*]\\s*){3,}$");
-    text = blank_after_break.replace(text, U"\n\\");
-    text = blank_before_break.replace(text, U"\\\n");
+    if (text.find(U'\n') != std::u32string::npos) {
+        text = blank_after_break.replace(text, U"\n\\");
+        text = blank_before_break.replace(text, U"\\\n");
+    }
     text = marked_start.replace(text, U"\\", 1);
-    if (text.size() >= 2)
+    if (text.size() >= 2 && text.front() == U'|')
         text = table_row.replace(text, U"\\|$1\\|");
-    text = picture.replace(text, U"\\!$1");
-    text = own_picture.replace(text, U"!");
+    if (text.find(U'!') != std::u32string::npos) {
+        text = picture.replace(text, U"\\!$1");
+        text = own_picture.replace(text, U"!");
+    }
     if (!text.empty() && text.front() == U':')
         text.insert(0, U"\\");
     if (!text.empty() && text.back() == U':' && !(text.size() == 2 && text == U"\\:"))
         text.insert(text.size() - 1, U"\\");
-    if (text.size() >= 6)
+    if (text.size() >= 6 && text.starts_with(U"```"))
         text = fence.replace(text, U"\\```$1\\```");
     return rule.replace(text, U"\\", 1);
 }
@@ -85,9 +90,12 @@ bool is_selector(char32_t c)
 std::u32string write_variation_sequences(std::u32string text, const Form& frm)
 {
     static const common::Regex digits_before_semicolon(U"(?<=[^\\\\0-9])([0-9]+;)");
-    text = replace_until_settled(std::move(text), digits_before_semicolon, U"\\$1");
+    if (text.find(U';') != std::u32string::npos)
+        text = replace_until_settled(std::move(text), digits_before_semicolon, U"\\$1");
     // The font md2docx sets on a character with a selector goes behind it.
     const std::u32string ivs = U"@" + frm.ivs_font + U"@";
+    if (text.find(ivs) == std::u32string::npos && std::none_of(text.begin(), text.end(), is_selector))
+        return text;
     std::u32string moved;
     for (size_t i = 0; i < text.size();) {
         if (text.compare(i, ivs.size(), ivs) == 0 && i + ivs.size() + 1 < text.size()
@@ -116,6 +124,8 @@ std::u32string write_variation_sequences(std::u32string text, const Form& frm)
 
 std::u32string decode_entities(std::u32string text)
 {
+    if (text.find(U'&') == std::u32string::npos)
+        return text;
     for (const auto& [entity, character] : {std::pair{U"&lt;", U"<"}, std::pair{U"&gt;", U">"},
                                             std::pair{U"&quot;", U"\""}, std::pair{U"&amp;", U"&"}}) {
         std::u32string out;
@@ -201,6 +211,8 @@ std::u32string drop_empty_decorations(std::u32string text)
 std::u32string write_ruby(const std::u32string& text)
 {
     static const common::Regex ruby(U"\\^<([^<>]{1,37})>/<([^<>]{1,37})>\\$");
+    if (text.find(U"^<") == std::u32string::npos)
+        return text;
     return ruby.replace(text, U"<$2/$1>");
 }
 
@@ -215,6 +227,8 @@ std::u32string number_text(double value)
 std::u32string merge_spacing(std::u32string text)
 {
     static const common::Regex two(U"(?<!\\\\)<(-?[0-9]+(?:\\.[0-9]+)?)><(-?[0-9]+(?:\\.[0-9]+)?)>");
+    if (text.find(U"><") == std::u32string::npos)
+        return text;
     size_t from = 0;
     for (size_t round = 0; round <= text.size(); ++round) {
         const auto match = two.search(text, from);
