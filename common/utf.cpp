@@ -6,18 +6,18 @@ namespace zelto::common {
 
 namespace {
 
-// With `replacing`, each ill-formed sequence becomes U+FFFD (one per byte
-// that cannot start a character); otherwise the decoding fails.
-std::optional<std::u32string> decode(std::string_view bytes, bool replacing)
+// Hands each character to `put`. With `replacing`, each ill-formed
+// sequence becomes U+FFFD (one per byte that cannot start a character);
+// otherwise the decoding stops there and fails.
+template <class Put>
+bool decode_into(std::string_view bytes, bool replacing, Put put)
 {
-    std::u32string out;
-    out.reserve(bytes.size());
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* end = p + bytes.size();
     while (p < end) {
         unsigned char b = *p;
         if (b < 0x80) {
-            out.push_back(b);
+            put(b);
             ++p;
             continue;
         }
@@ -41,14 +41,23 @@ std::optional<std::u32string> decode(std::string_view bytes, bool replacing)
         well_formed = well_formed && cp >= minimum && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
         if (!well_formed) {
             if (!replacing)
-                return std::nullopt;
-            out.push_back(0xFFFD);
+                return false;
+            put(0xFFFD);
             ++p;
             continue;
         }
-        out.push_back(cp);
+        put(cp);
         p += length;
     }
+    return true;
+}
+
+std::optional<std::u32string> decode(std::string_view bytes, bool replacing)
+{
+    std::u32string out;
+    out.reserve(bytes.size());
+    if (!decode_into(bytes, replacing, [&](char32_t c) { out.push_back(c); }))
+        return std::nullopt;
     return out;
 }
 
@@ -57,6 +66,11 @@ std::optional<std::u32string> decode(std::string_view bytes, bool replacing)
 std::optional<std::u32string> decode_utf8(std::string_view bytes)
 {
     return decode(bytes, false);
+}
+
+bool is_utf8(std::string_view bytes)
+{
+    return decode_into(bytes, false, [](char32_t) {});
 }
 
 std::u32string decode_utf8_replacing(std::string_view bytes)

@@ -10,6 +10,8 @@ namespace zelto::common {
 // Nothing when the bytes are not well-formed UTF-8 (truncated sequences,
 // overlong forms, surrogates, values beyond U+10FFFF).
 std::optional<std::u32string> decode_utf8(std::string_view bytes);
+// Whether the bytes are well-formed UTF-8, decoded or not.
+bool is_utf8(std::string_view bytes);
 // For bytes from outside that ought to be UTF-8: each byte that does not
 // begin a well-formed character becomes U+FFFD.
 std::u32string decode_utf8_replacing(std::string_view bytes);

@@ -9,9 +9,13 @@ using namespace zelto::common;
 TEST(Utf, RejectsMalformedUtf8)
 {
     const char* bad[] = {"\x80", "\xc0\xaf", "\xe0\x80\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xe3\x81", "a\xffz"};
-    for (const char* bytes : bad)
+    for (const char* bytes : bad) {
         EXPECT_FALSE(decode_utf8(bytes).has_value()) << bytes;
+        EXPECT_FALSE(is_utf8(bytes)) << bytes;
+    }
     EXPECT_THROW(to_u32("\xff"), std::invalid_argument);
+    for (const char* good : {"", "a", "\xc2\xa7", "\xe6\xbc\xa2z", "\xf0\xa0\xae\xb7", "\xf4\x8f\xbf\xbf"})
+        EXPECT_TRUE(is_utf8(good)) << good;
 }
 
 TEST(Utf, RoundTrip)

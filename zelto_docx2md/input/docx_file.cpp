@@ -34,28 +34,12 @@ bool is_type(std::string_view type, std::string_view last_segment)
            && type[type.size() - last_segment.size() - 1] == '/';
 }
 
-// Judged a stretch at a time: decoded whole, a part took four bytes for each
-// of its own. A stretch ends before an ASCII byte, where no sequence is cut.
-bool is_utf8(std::string_view bytes)
-{
-    constexpr std::size_t STRETCH = 1 << 20;
-    while (!bytes.empty()) {
-        std::size_t end = std::min(bytes.size(), STRETCH);
-        while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) >= 0x80)
-            ++end;
-        if (!common::decode_utf8(bytes.substr(0, end)))
-            return false;
-        bytes.remove_prefix(end);
-    }
-    return true;
-}
-
 // A part that is not UTF-8 (nor marked as UTF-16) is read with its stray
 // bytes as replacement characters rather than refused.
 std::string readable_xml(std::string bytes)
 {
     const bool utf16 = bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
-    if (utf16 || is_utf8(bytes))
+    if (utf16 || common::is_utf8(bytes))
         return bytes;
     return common::to_utf8(common::decode_utf8_replacing(bytes));
 }

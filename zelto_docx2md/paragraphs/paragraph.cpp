@@ -139,7 +139,7 @@ void Paragraph::update_section_depths(HeadingCounters& counters, bool record)
 {
     switch (paragraph_class) {
     case ParagraphClass::section: {
-        const HeadAndTail found = get_section_depths(raw_text_doi);
+        const HeadAndTail found = section_depths;
         head_section_depth = found.head;
         tail_section_depth = found.tail;
         if (record) {

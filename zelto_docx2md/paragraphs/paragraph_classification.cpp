@@ -100,7 +100,7 @@ bool is_empty_block(const RawParagraph& raw)
 
 } // namespace
 
-ParagraphClass get_paragraph_class(const RawParagraph& raw)
+Classification get_paragraph_class(const RawParagraph& raw)
 {
     const std::u32string& text = raw.raw_text_doi;
     const bool configuration = is_configuration(raw);
@@ -109,43 +109,43 @@ ParagraphClass get_paragraph_class(const RawParagraph& raw)
     const bool picture = !raw.images.empty();
     const bool formula = is_formula(text);
     if (!configuration && !table && !horizontal_line && is_empty_block(raw))
-        return ParagraphClass::empty;
+        return {ParagraphClass::empty, {}};
     if (!table && !picture && !is_page_break_paragraph(raw) && !horizontal_line && !configuration && is_blank(text))
-        return ParagraphClass::blank;
+        return {ParagraphClass::blank, {}};
     if (!table && !configuration && is_chapter_text(text))
-        return ParagraphClass::chapter;
+        return {ParagraphClass::chapter, {}};
     if (!table && !formula && !picture && !configuration) {
         const HeadAndTail depths = get_section_depths(text);
         if ((depths.tail == 1 && raw.alignment == U"center") || depths.tail > 1)
-            return ParagraphClass::section;
+            return {ParagraphClass::section, depths};
     }
     if (!table && !configuration && is_system_list(raw))
-        return ParagraphClass::systemlist;
+        return {ParagraphClass::systemlist, {}};
     if (!table && !configuration && get_list_depth(text) > 0)
-        return ParagraphClass::list;
+        return {ParagraphClass::list, {}};
     if (!configuration && table)
-        return ParagraphClass::table;
+        return {ParagraphClass::table, {}};
     if (!table && !configuration && is_picture_paragraph(raw))
-        return ParagraphClass::image;
+        return {ParagraphClass::image, {}};
     if (formula)
-        return ParagraphClass::math;
+        return {ParagraphClass::math, {}};
     if (!table && !picture && !configuration && !raw.alignment.empty())
-        return ParagraphClass::alignment;
+        return {ParagraphClass::alignment, {}};
     if (!table && !configuration && raw.style_name == "zelto-g")
-        return ParagraphClass::preformatted;
+        return {ParagraphClass::preformatted, {}};
     if (horizontal_line)
-        return ParagraphClass::horizontalline;
+        return {ParagraphClass::horizontalline, {}};
     if (raw.raw_text.empty() && has_line(raw, [](const XmlLine& line) { return line.starts("w:cols"); }))
-        return ParagraphClass::multicolumns;
+        return {ParagraphClass::multicolumns, {}};
     if (is_page_break_paragraph(raw))
-        return ParagraphClass::pagebreak;
+        return {ParagraphClass::pagebreak, {}};
     if (raw.style_name == "zelto-r")
-        return ParagraphClass::remarks;
+        return {ParagraphClass::remarks, {}};
     if (raw.style_name == "zelto-f")
-        return ParagraphClass::footnotes;
+        return {ParagraphClass::footnotes, {}};
     if (configuration)
-        return ParagraphClass::configuration;
-    return ParagraphClass::sentence;
+        return {ParagraphClass::configuration, {}};
+    return {ParagraphClass::sentence, {}};
 }
 
 } // namespace zelto::docx2md

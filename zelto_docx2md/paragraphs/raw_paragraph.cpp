@@ -98,7 +98,9 @@ RawParagraph get_raw_paragraph(XmlSpan block, int number, ConversionContext& ctx
     const auto style_name = ctx.style_names.find(raw.style);
     raw.style_name = style_name == ctx.style_names.end() ? raw.style : style_name->second;
     raw.remarks = get_remarks(block, ctx.remarks);
-    raw.paragraph_class = get_paragraph_class(raw);
+    const Classification classification = get_paragraph_class(raw);
+    raw.paragraph_class = classification.paragraph_class;
+    raw.section_depths = classification.section_depths;
     return raw;
 }
 

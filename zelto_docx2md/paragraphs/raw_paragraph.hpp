@@ -2,6 +2,7 @@
 // RawParagraph: one block of the body with its runs read into text, the two
 // tracked-change variants of that text, and the kind it is read as.
 
+#include "zelto_docx2md/paragraphs/heading_depths.hpp"
 #include "zelto_docx2md/paragraphs/paragraph_class.hpp"
 #include "zelto_docx2md/runs/chars_datum.hpp"
 #include "zelto_docx2md/tables/table.hpp"
@@ -41,6 +42,7 @@ struct RawParagraph {
     std::string style_name; // its name in the styles part, else the id
     std::u32string alignment; // "left", "center", "right" or empty
     ParagraphClass paragraph_class = ParagraphClass::sentence;
+    HeadAndTail section_depths; // of a section, as its text gives them
     Table table; // the rows and cells of a w:tbl block
 };
 

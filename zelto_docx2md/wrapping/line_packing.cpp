@@ -174,6 +174,7 @@ private:
         if (!line_.empty())
             add_line(line_);
         line_.clear();
+        line_width_ = 0;
     }
 
     std::u32string_view opening_change_mark() const
@@ -229,6 +230,7 @@ private:
         if (!line_.empty() && is_comma(line_.back()) && begins_with_enumerator(phrase)) {
             close_line();
             line_ = phrase;
+            line_width_ = width_after(0, line_);
             return;
         }
         if (is_decorator_run(phrase)) {
@@ -250,16 +252,19 @@ private:
             close_line();
         if (line_.ends_with(U"．") || line_.ends_with(U"。"))
             close_line();
-        if (!line_.empty() && !fits_width(line_ + phrase, limit()))
+        if (!line_.empty() && width_after(line_width_, phrase) > limit())
             close_line();
         if (is_font_name_decorator(phrase) || is_font_name_decorator(line_))
             close_line();
         line_ += phrase;
+        line_width_ = width_after(line_width_, phrase);
         split_wide_line();
     }
 
     void split_wide_line()
     {
+        if (line_width_ <= limit())
+            return;
         std::u32string_view rest = line_;
         while (!rest.empty() && !fits_width(rest, limit())) {
             const size_t cut = find_cut(rest);
@@ -272,6 +277,7 @@ private:
             rest.remove_prefix(cut);
         }
         line_ = std::u32string(rest);
+        line_width_ = width_after(0, line_);
     }
 
     // Where to cut a line wider than the limit: the last natural cut that
@@ -295,6 +301,7 @@ private:
     const size_t indent_;
     std::vector<std::u32string> lines_;
     std::u32string line_;
+    int line_width_ = 0; // of line_
     bool in_formula_ = false;
     Change change_ = Change::none;
 };

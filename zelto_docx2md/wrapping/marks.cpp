@@ -231,6 +231,13 @@ size_t fitting_length(std::u32string_view text, int limit)
     return text.size();
 }
 
+int width_after(int width, std::u32string_view text)
+{
+    for (char32_t c : text)
+        width = advance_width(width, c);
+    return width;
+}
+
 bool fits_width(std::u32string_view text, int limit)
 {
     return fitting_length(text, limit) == text.size();

@@ -49,6 +49,9 @@ bool is_line_space(char32_t c);
 // Whether the text is at most `limit` columns wide, reading no further than
 // the column that exceeds it.
 bool fits_width(std::u32string_view text, int limit);
+// The width of a line `width` wide once `text` follows it; a line only
+// grows as characters are added.
+int width_after(int width, std::u32string_view text);
 // The longest prefix of the text that is at most `limit` columns wide.
 size_t fitting_length(std::u32string_view text, int limit);
 

@@ -269,6 +269,8 @@ private:
         const char32_t c = text_[pos_];
         if (((c == U'-' || c == U'+') && next() == U'>') || (c == U'<' && (next() == U'-' || next() == U'+')))
             return true;
+        if (c != U'>' && c != U'-' && c != U'+')
+            return false;
         for (std::u32string_view mark : {U"->", U"+>", U"<-", U"<+"})
             if (ends_with(mark)) {
                 close_before_last(2);
