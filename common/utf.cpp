@@ -1,5 +1,7 @@
 #include "common/utf.hpp"
 
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 namespace zelto::common {
@@ -70,7 +72,26 @@ std::optional<std::u32string> decode_utf8(std::string_view bytes)
 
 bool is_utf8(std::string_view bytes)
 {
-    return decode_into(bytes, false, [](char32_t) {});
+    // Markup is mostly ASCII: eight bytes at a time while it lasts.
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        while (i + 8 <= bytes.size()) {
+            std::uint64_t eight;
+            std::memcpy(&eight, bytes.data() + i, 8);
+            if (eight & 0x8080808080808080ull)
+                break;
+            i += 8;
+        }
+        // Up to the next ASCII byte after a stretch of others, where no
+        // sequence is cut.
+        std::size_t end = i;
+        while (end < bytes.size() && (end == i || static_cast<unsigned char>(bytes[end]) >= 0x80))
+            ++end;
+        if (!decode_into(bytes.substr(i, end - i), false, [](char32_t) {}))
+            return false;
+        i = end;
+    }
+    return true;
 }
 
 std::u32string decode_utf8_replacing(std::string_view bytes)

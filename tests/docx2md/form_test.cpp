@@ -58,6 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {U"明朝体: = / 游明朝"}},
         FormCase{"contract", {paragraph("第1条　目的") + paragraph("1　甲は")}, {U"文書式: 契約"}},
         FormCase{"statute", {paragraph("第１条　目的") + paragraph("11　甲は")}, {U"文書式: 条文"}},
+        FormCase{"article_number_across_runs",
+                 {"<w:p><w:r><w:t>第</w:t></w:r><w:r><w:t>1条　目的</w:t></w:r></w:p>" + paragraph("1　甲は")},
+                 {U"文書式: 契約"}},
+        FormCase{"not_the_first_article", {paragraph("第12条　目的") + paragraph("1　甲は")}, {U"文書式: 普通"}},
         FormCase{"core_properties",
                  {paragraph("本文"), "", "<dc:title>A&amp;B</dc:title><cp:category>（条文）</cp:category>"
                                          "<cp:version>第2版</cp:version><cp:contentStatus>&apos;案&apos;</cp:contentStatus>"

@@ -126,6 +126,26 @@ bool begins_with_first_paragraph(std::u32string_view text)
     return text.size() >= 2 && is_one(text[0]) && common::is_white_space(text[1]);
 }
 
+// As much of the start of a text as the tests above read: "第" and its
+// run of ones, then two characters more.
+std::string_view deciding_start(std::string_view text)
+{
+    std::size_t i = 0;
+    const auto skip = [&](std::string_view part) {
+        if (!text.substr(i).starts_with(part))
+            return false;
+        i += part.size();
+        return true;
+    };
+    if (skip("第"))
+        while (skip("1") || skip("１")) {
+        }
+    for (int more = 0; more < 2 && i < text.size(); ++more)
+        for (++i; i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;)
+            ++i;
+    return text.substr(0, i);
+}
+
 void read_document_style(Form& frm, const XmlLines& document)
 {
     bool has_article = false;
@@ -135,7 +155,7 @@ void read_document_style(Form& frm, const XmlLines& document)
         for (const XmlLine& line : block)
             if (!line.is_tag())
                 text += line.text();
-        const std::u32string characters = common::to_u32(text);
+        const std::u32string characters = common::to_u32(deciding_start(text));
         has_article = has_article || begins_with_first_article(characters);
         has_paragraph = has_paragraph || begins_with_first_paragraph(characters);
     }
@@ -151,6 +171,9 @@ void read_document_settings(Form& frm, const XmlLines& document)
     double top = -1.0, bottom = -1.0, left = -1.0, right = -1.0;
     RunPropertyTallies tallies;
     for (const XmlLine& line : document) {
+        tallies.read(line);
+        if (line.kind() != XmlLine::Kind::empty && line.kind() != XmlLine::Kind::open)
+            continue;
         width = XML::get_value("w:pgSz", "w:w", width, line);
         height = XML::get_value("w:pgSz", "w:h", height, line);
         top = XML::get_value("w:pgMar", "w:top", top, line);
@@ -158,7 +181,6 @@ void read_document_settings(Form& frm, const XmlLines& document)
         left = XML::get_value("w:pgMar", "w:left", left, line);
         right = XML::get_value("w:pgMar", "w:right", right, line);
         frm.line_number = XML::is_this_tag("w:lnNumType", frm.line_number, line);
-        tallies.read(line);
     }
     read_paper(frm, width, height);
     read_margin(frm.top_margin, top);

@@ -9,6 +9,9 @@ namespace {
 std::u32string keep_outside(std::u32string_view text, std::u32string_view drop_start, std::u32string_view drop_end,
                             std::u32string_view keep_start, std::u32string_view keep_end)
 {
+    // Every change mark has one of these.
+    if (text.find_first_of(U"<>") == std::u32string_view::npos)
+        return std::u32string(text);
     std::u32string kept;
     bool dropping = false;
     size_t dropped_from = 0;
