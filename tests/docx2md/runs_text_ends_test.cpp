@@ -45,8 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct VariantCase {
     std::u32string text;
-    std::u32string before; // raw_text_del
-    std::u32string after;  // raw_text_ins
+    std::u32string before; // the text before the tracked changes
+    std::u32string after;  // the text after them
 };
 
 class TrackedVariants : public ::testing::TestWithParam<VariantCase> {};

@@ -118,6 +118,8 @@ Paragraph::Paragraph(RawParagraph&& raw, int number, ConversionContext& ctx)
         proper_depth = get_chapter_depth(raw_text_doi);
     else if (paragraph_class == ParagraphClass::list)
         proper_depth = get_list_depth(raw_text_doi);
+    // The kind is settled: the variant it was judged from is not asked again.
+    std::u32string().swap(raw_text_doi);
     const bool numbered = paragraph_class == ParagraphClass::chapter || paragraph_class == ParagraphClass::section
                           || paragraph_class == ParagraphClass::list;
     set_revisers_and_md_text(numbered ? settle_heading_mark_changes(raw_text) : raw_text, ctx);

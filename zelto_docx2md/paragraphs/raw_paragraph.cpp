@@ -91,10 +91,10 @@ RawParagraph get_raw_paragraph(XmlSpan block, int number, ConversionContext& ctx
     raw.head_space = head.space;
     raw.tail_space = tail.space;
     raw.raw_text = tail.text;
-    raw.raw_text_del = get_raw_text_del(raw.raw_text);
-    raw.raw_text_ins = get_raw_text_ins(raw.raw_text);
-    raw.raw_text_doi = has_text_besides_decorators(raw.raw_text_ins) ? raw.raw_text_ins : raw.raw_text_del;
-    raw.has_removed = !raw.raw_text_del.empty() && raw.raw_text_ins.empty();
+    std::u32string raw_text_del = get_raw_text_del(raw.raw_text);
+    std::u32string raw_text_ins = get_raw_text_ins(raw.raw_text);
+    raw.has_removed = !raw_text_del.empty() && raw_text_ins.empty();
+    raw.raw_text_doi = has_text_besides_decorators(raw_text_ins) ? std::move(raw_text_ins) : std::move(raw_text_del);
     const auto style_name = ctx.style_names.find(raw.style);
     raw.style_name = style_name == ctx.style_names.end() ? raw.style : style_name->second;
     raw.remarks = get_remarks(block, ctx.remarks);

@@ -1,6 +1,6 @@
 #pragma once
-// RawParagraph: one block of the body with its runs read into text, the two
-// tracked-change variants of that text, and the kind it is read as.
+// RawParagraph: one block of the body with its runs read into text, the
+// variant of that text its kind is judged from, and the kind it is read as.
 
 #include "zelto_docx2md/paragraphs/heading_depths.hpp"
 #include "zelto_docx2md/paragraphs/paragraph_class.hpp"
@@ -31,10 +31,9 @@ struct RawParagraph {
     std::u32string raw_text;
     std::u32string head_space;
     std::u32string tail_space;
-    std::u32string raw_text_del;
-    std::u32string raw_text_ins;
     // What the kind is judged from: the text after the tracked changes, or
-    // before them when nothing is left after them.
+    // before them when nothing is left after them; released once the
+    // paragraph is made.
     std::u32string raw_text_doi;
     bool has_removed = false; // the whole paragraph is a tracked deletion
     std::vector<std::u32string> remarks;
