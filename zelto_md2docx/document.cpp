@@ -14,6 +14,9 @@ namespace zelto::md2docx {
 namespace {
 
 const std::u32string_view left_over_warning = U"※ 警告: 折り畳まれたセクションが残っています";
+// The regexes here read their whole subject: lines without this start or a
+// heading's "#" need none.
+const std::u32string_view fold_mark_start = U"...[";
 
 // The fold mark's number when the text is a folded heading, with the mark's start.
 struct FoldMark {
@@ -24,6 +27,8 @@ struct FoldMark {
 std::optional<FoldMark> folded_heading(std::u32string_view text)
 {
     static const common::Regex pattern(U"#+(?:-+#+)*(?:\\s.*)?(\\.\\.\\.\\[([0-9]+)\\])");
+    if (!text.starts_with(U'#'))
+        return std::nullopt;
     auto m = pattern.full_match(text);
     if (!m || !common::is_unescaped(text, m->begin(1)))
         return std::nullopt;
@@ -33,13 +38,15 @@ std::optional<FoldMark> folded_heading(std::u32string_view text)
 bool is_block_start(std::u32string_view text)
 {
     static const common::Regex pattern(U"\\.\\.\\.\\[[0-9]+\\]#+(?:-+#+)*(?:\\s|$)");
-    return pattern.match_at(text).has_value();
+    return text.starts_with(fold_mark_start) && pattern.match_at(text).has_value();
 }
 
 // The number of a fold mark at the start of the text.
 std::optional<std::u32string> leading_fold_mark(std::u32string_view text)
 {
     static const common::Regex pattern(U"\\.\\.\\.\\[([0-9]+)\\]");
+    if (!text.starts_with(fold_mark_start))
+        return std::nullopt;
     auto m = pattern.match_at(text);
     if (!m)
         return std::nullopt;

@@ -163,6 +163,16 @@ std::u32string Part::add_image(const std::string& data, const ImageInfo& info)
     return add_relationship(relationship_type::IMAGE, media_->add(data, info));
 }
 
+const std::string& Part::run_formatting_xml(const RunProperties& properties)
+{
+    if (!(properties == formatted_run_)) {
+        formatted_run_ = properties;
+        formatting_xml_.clear();
+        append_run_formatting_xml(formatting_xml_, properties);
+    }
+    return formatting_xml_;
+}
+
 std::string Part::xml(WordAttributes& attributes, const RelationshipOf& relationship_of) const
 {
     return joined(xml_pieces(attributes, relationship_of));

@@ -38,6 +38,9 @@ public:
     // Stores the picture in the package once and returns this part's id for it.
     std::u32string add_image(const std::string& data, const ImageInfo& info);
     long next_drawing_id() { return media_->next_drawing_id(); }
+    // The children of a run's "w:rPr" but the style reference, as XML text:
+    // runs one after the other mostly share them, and so write them once.
+    const std::string& run_formatting_xml(const RunProperties& properties);
     const std::vector<Relationship>& relationships() const { return relationships_; }
 
     std::string xml(WordAttributes& attributes, const RelationshipOf& relationship_of) const;
@@ -76,6 +79,8 @@ private:
     const SectionProperties* last_section_;
     std::unique_ptr<BlockContainer> content_;
     std::vector<Relationship> relationships_;
+    RunProperties formatted_run_; // that of formatting_xml_
+    std::string formatting_xml_;
     // Handed over, and so changed, by the const xml_pieces.
     mutable std::unique_ptr<Stream> stream_;
 };

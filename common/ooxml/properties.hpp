@@ -30,12 +30,14 @@ struct Border {
     int size = 4;         // eighths of a point
     int space = 0;        // points between the border and the text
     std::u32string color{}; // "RRGGBB"; empty: automatic
+    friend bool operator==(const Border&, const Border&) = default;
 };
 
 // Each half may be empty; the empty ones are not written.
 struct Fonts {
     std::u32string ascii{}; // also written as the high-ANSI font
     std::u32string east_asia{};
+    friend bool operator==(const Fonts&, const Fonts&) = default;
 };
 
 enum class VerticalPosition { baseline, superscript, subscript };
@@ -54,6 +56,7 @@ struct RunProperties {
     std::u32string underline{}; // "single", "double", "dotDash", ...
     std::optional<Border> border{}; // a frame around the characters
     VerticalPosition vertical = VerticalPosition::baseline;
+    friend bool operator==(const RunProperties&, const RunProperties&) = default;
 };
 
 enum class Alignment { left, center, right, both, distribute };

@@ -1,5 +1,7 @@
 #include "common/ooxml/properties_xml.hpp"
 
+#include "common/ooxml/xml_writer.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -79,15 +81,22 @@ Element& value_child(Element& parent, std::string name, long long value)
 
 // On as a bare element, off as w:val="0", so that a style's setting can be
 // switched off for one run or paragraph.
-void flag(Element& parent, std::string name, const std::optional<bool>& value)
+void flag(std::string& out, std::string_view name, const std::optional<bool>& value)
 {
     if (!value) {
         return;
     }
-    Element& element = parent.append_child(std::move(name));
+    EmptyTag element(out, name);
     if (!*value) {
-        element.set_attribute("w:val", U"0");
+        element.attribute("w:val", U"0");
     }
+}
+
+void flag(Element& parent, std::string_view name, const std::optional<bool>& value)
+{
+    std::string xml;
+    flag(xml, name, value);
+    parent.append_raw_xml(xml);
 }
 
 std::u32string_view border_value(BorderStyle style)
@@ -103,18 +112,26 @@ std::u32string_view border_value(BorderStyle style)
     return U"single";
 }
 
-void border(Element& parent, std::string name, const std::optional<Border>& value)
+void border(std::string& out, std::string_view name, const std::optional<Border>& value)
 {
     if (!value) {
         return;
     }
-    Element& element = value_child(parent, std::move(name), border_value(value->style));
+    EmptyTag element(out, name);
+    element.attribute("w:val", border_value(value->style));
     if (value->style == BorderStyle::none) {
         return;
     }
-    element.set_attribute("w:sz", std::clamp(value->size, 2, 96));
-    element.set_attribute("w:space", std::clamp(value->space, 0, 31));
-    element.set_attribute("w:color", is_color(value->color) ? value->color : U"auto");
+    element.attribute("w:sz", std::clamp(value->size, 2, 96));
+    element.attribute("w:space", std::clamp(value->space, 0, 31));
+    element.attribute("w:color", is_color(value->color) ? value->color : U"auto");
+}
+
+void border(Element& parent, std::string_view name, const std::optional<Border>& value)
+{
+    std::string xml;
+    border(xml, name, value);
+    parent.append_raw_xml(xml);
 }
 
 void width_child(Element& parent, std::string name, Length width)
@@ -148,56 +165,121 @@ long long half_points(double points)
     return std::isnan(points) ? 1 : std::llround(std::clamp(points * 2.0, 1.0, 3276.0));
 }
 
+void append_run_formatting_xml(std::string& out, const RunProperties& p, Context context)
+{
+    if (!p.fonts.ascii.empty() || !p.fonts.east_asia.empty()) {
+        EmptyTag fonts(out, "w:rFonts");
+        if (!p.fonts.ascii.empty()) {
+            fonts.attribute("w:ascii", p.fonts.ascii).attribute("w:hAnsi", p.fonts.ascii);
+        }
+        if (!p.fonts.east_asia.empty()) {
+            fonts.attribute("w:eastAsia", p.fonts.east_asia);
+        }
+    }
+    flag(out, "w:b", p.bold);
+    flag(out, "w:i", p.italic);
+    flag(out, "w:strike", p.strike);
+    if (is_color(p.color)) {
+        EmptyTag(out, "w:color").attribute("w:val", p.color);
+    }
+    if (p.spacing) {
+        EmptyTag(out, "w:spacing").attribute("w:val", signed_twips(*p.spacing));
+    }
+    if (p.width) {
+        EmptyTag(out, "w:w").attribute("w:val", std::clamp(*p.width, 1, 600));
+    }
+    if (p.size) {
+        EmptyTag(out, "w:sz").attribute("w:val", half_points(*p.size));
+    }
+    const Highlight* highlight = find_highlight(p.highlight);
+    if (highlight && context == Context::content) {
+        EmptyTag(out, "w:highlight").attribute("w:val", p.highlight);
+    }
+    if (is_one_of(UNDERLINES, p.underline)) {
+        EmptyTag(out, "w:u").attribute("w:val", p.underline);
+    }
+    border(out, "w:bdr", p.border);
+    if (highlight && context == Context::style && !highlight->rgb.empty()) {
+        EmptyTag(out, "w:shd")
+            .attribute("w:val", U"clear")
+            .attribute("w:color", U"auto")
+            .attribute("w:fill", highlight->rgb);
+    }
+    if (p.vertical != VerticalPosition::baseline) {
+        EmptyTag(out, "w:vertAlign")
+            .attribute("w:val", p.vertical == VerticalPosition::superscript ? U"superscript" : U"subscript");
+    }
+}
+
 std::unique_ptr<Element> make_run_properties(const RunProperties& p, Context context)
 {
     auto rpr = std::make_unique<Element>("w:rPr");
     if (!p.style.empty()) {
         value_child(*rpr, "w:rStyle", p.style);
     }
-    if (!p.fonts.ascii.empty() || !p.fonts.east_asia.empty()) {
-        Element& fonts = rpr->append_child("w:rFonts");
-        if (!p.fonts.ascii.empty()) {
-            fonts.set_attribute("w:ascii", p.fonts.ascii);
-            fonts.set_attribute("w:hAnsi", p.fonts.ascii);
-        }
-        if (!p.fonts.east_asia.empty()) {
-            fonts.set_attribute("w:eastAsia", p.fonts.east_asia);
-        }
-    }
-    flag(*rpr, "w:b", p.bold);
-    flag(*rpr, "w:i", p.italic);
-    flag(*rpr, "w:strike", p.strike);
-    if (is_color(p.color)) {
-        value_child(*rpr, "w:color", p.color);
-    }
-    if (p.spacing) {
-        value_child(*rpr, "w:spacing", signed_twips(*p.spacing));
-    }
-    if (p.width) {
-        value_child(*rpr, "w:w", std::clamp(*p.width, 1, 600));
-    }
-    if (p.size) {
-        value_child(*rpr, "w:sz", half_points(*p.size));
-    }
-    const Highlight* highlight = find_highlight(p.highlight);
-    if (highlight && context == Context::content) {
-        value_child(*rpr, "w:highlight", p.highlight);
-    }
-    if (is_one_of(UNDERLINES, p.underline)) {
-        value_child(*rpr, "w:u", p.underline);
-    }
-    border(*rpr, "w:bdr", p.border);
-    if (highlight && context == Context::style && !highlight->rgb.empty()) {
-        value_child(*rpr, "w:shd", U"clear")
-            .set_attribute("w:color", U"auto")
-            .set_attribute("w:fill", highlight->rgb);
-    }
-    if (p.vertical != VerticalPosition::baseline) {
-        value_child(*rpr, "w:vertAlign",
-                    p.vertical == VerticalPosition::superscript ? U"superscript" : U"subscript");
-    }
+    std::string formatting;
+    append_run_formatting_xml(formatting, p, context);
+    rpr->append_raw_xml(formatting);
     return nonempty(std::move(rpr));
 }
+
+namespace {
+
+// The children of "w:pPr" but the style reference and the section.
+void append_paragraph_formatting_xml(std::string& out, const ParagraphProperties& p)
+{
+    flag(out, "w:keepNext", p.keep_next);
+    flag(out, "w:widowControl", p.widow_control);
+    const ParagraphBorders& b = p.borders;
+    if (b.top || b.left || b.bottom || b.right || b.between) {
+        out += "<w:pBdr>";
+        border(out, "w:top", b.top);
+        border(out, "w:left", b.left);
+        border(out, "w:bottom", b.bottom);
+        border(out, "w:right", b.right);
+        border(out, "w:between", b.between);
+        out += "</w:pBdr>";
+    }
+    flag(out, "w:wordWrap", p.word_wrap);
+    flag(out, "w:autoSpaceDE", p.auto_space_de);
+    flag(out, "w:autoSpaceDN", p.auto_space_dn);
+    if (p.space_before || p.space_after || p.line_spacing) {
+        EmptyTag spacing(out, "w:spacing");
+        if (p.space_before) {
+            spacing.attribute("w:before", unsigned_twips(*p.space_before));
+        }
+        if (p.space_after) {
+            spacing.attribute("w:after", unsigned_twips(*p.space_after));
+        }
+        if (p.line_spacing) {
+            spacing.attribute("w:line", std::clamp<long long>(p.line_spacing->value(), 0, largest_twips));
+            static constexpr std::u32string_view RULES[] = {U"auto", U"exact", U"atLeast"};
+            spacing.attribute("w:lineRule", RULES[static_cast<int>(p.line_spacing->rule())]);
+        }
+    }
+    if (p.first_line_indent || p.left_indent || p.right_indent) {
+        EmptyTag ind(out, "w:ind");
+        if (p.left_indent) {
+            ind.attribute("w:left", signed_twips(*p.left_indent));
+        }
+        if (p.right_indent) {
+            ind.attribute("w:right", signed_twips(*p.right_indent));
+        }
+        if (p.first_line_indent) {
+            long long first = signed_twips(*p.first_line_indent);
+            if (first < 0) {
+                ind.attribute("w:hanging", -first);
+            } else {
+                ind.attribute("w:firstLine", first);
+            }
+        }
+    }
+    if (p.alignment) {
+        EmptyTag(out, "w:jc").attribute("w:val", alignment_value(*p.alignment));
+    }
+}
+
+} // namespace
 
 std::unique_ptr<Element> make_paragraph_properties(const ParagraphProperties& p,
                                                    std::unique_ptr<Element> section)
@@ -206,54 +288,9 @@ std::unique_ptr<Element> make_paragraph_properties(const ParagraphProperties& p,
     if (!p.style.empty()) {
         value_child(*ppr, "w:pStyle", p.style);
     }
-    flag(*ppr, "w:keepNext", p.keep_next);
-    flag(*ppr, "w:widowControl", p.widow_control);
-    const ParagraphBorders& b = p.borders;
-    if (b.top || b.left || b.bottom || b.right || b.between) {
-        Element& borders = ppr->append_child("w:pBdr");
-        border(borders, "w:top", b.top);
-        border(borders, "w:left", b.left);
-        border(borders, "w:bottom", b.bottom);
-        border(borders, "w:right", b.right);
-        border(borders, "w:between", b.between);
-    }
-    flag(*ppr, "w:wordWrap", p.word_wrap);
-    flag(*ppr, "w:autoSpaceDE", p.auto_space_de);
-    flag(*ppr, "w:autoSpaceDN", p.auto_space_dn);
-    if (p.space_before || p.space_after || p.line_spacing) {
-        Element& spacing = ppr->append_child("w:spacing");
-        if (p.space_before) {
-            spacing.set_attribute("w:before", unsigned_twips(*p.space_before));
-        }
-        if (p.space_after) {
-            spacing.set_attribute("w:after", unsigned_twips(*p.space_after));
-        }
-        if (p.line_spacing) {
-            spacing.set_attribute("w:line", std::clamp<long long>(p.line_spacing->value(), 0, largest_twips));
-            static constexpr std::u32string_view RULES[] = {U"auto", U"exact", U"atLeast"};
-            spacing.set_attribute("w:lineRule", RULES[static_cast<int>(p.line_spacing->rule())]);
-        }
-    }
-    if (p.first_line_indent || p.left_indent || p.right_indent) {
-        Element& ind = ppr->append_child("w:ind");
-        if (p.left_indent) {
-            ind.set_attribute("w:left", signed_twips(*p.left_indent));
-        }
-        if (p.right_indent) {
-            ind.set_attribute("w:right", signed_twips(*p.right_indent));
-        }
-        if (p.first_line_indent) {
-            long long first = signed_twips(*p.first_line_indent);
-            if (first < 0) {
-                ind.set_attribute("w:hanging", -first);
-            } else {
-                ind.set_attribute("w:firstLine", first);
-            }
-        }
-    }
-    if (p.alignment) {
-        value_child(*ppr, "w:jc", alignment_value(*p.alignment));
-    }
+    std::string formatting;
+    append_paragraph_formatting_xml(formatting, p);
+    ppr->append_raw_xml(formatting);
     if (section) {
         ppr->append_child(std::move(section));
     }

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace zelto::ooxml {
 
@@ -19,6 +20,10 @@ long long half_points(double points);
 // gets a shading of the same colour instead.
 std::unique_ptr<Element> make_run_properties(const RunProperties& properties,
                                              Context context = Context::content);
+// The children of "w:rPr" but the style reference, as XML text: all a
+// run's properties but the one filled in as the part is written.
+void append_run_formatting_xml(std::string& out, const RunProperties& properties,
+                               Context context = Context::content);
 // Styles may not carry the run properties of the paragraph mark or a section.
 std::unique_ptr<Element> make_paragraph_properties(const ParagraphProperties& properties,
                                                    std::unique_ptr<Element> section = nullptr);

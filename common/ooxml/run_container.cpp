@@ -5,6 +5,7 @@
 #include "common/ooxml/package_names.hpp"
 #include "common/ooxml/part.hpp"
 #include "common/ooxml/properties_xml.hpp"
+#include "common/ooxml/xml_writer.hpp"
 
 #include "common/utf.hpp"
 
@@ -14,41 +15,87 @@
 namespace zelto::ooxml {
 namespace {
 
-Element& new_run(Element& parent, const RunProperties& properties)
+// Writes a run's opening and properties into the XML at the end of the
+// parent, and returns that XML for the run's content. A paragraph's runs
+// are written as text: as elements each would take many times its size.
+// Only a style reference stays an element: it is resolved as the part is
+// written.
+std::string& open_run(Element& parent, Part& part, const RunProperties& properties)
 {
-    Element& run = parent.append_child("w:r");
-    append_run_properties(run, properties);
-    return run;
+    const std::string& formatting = part.run_formatting_xml(properties);
+    std::string& out = parent.raw_xml_tail();
+    out += "<w:r>";
+    if (!properties.style.empty()) {
+        out += "<w:rPr>";
+        parent.append_child("w:rStyle").set_attribute("w:val", properties.style);
+        std::string& rest = parent.raw_xml_tail();
+        rest += formatting;
+        rest += "</w:rPr>";
+        return rest;
+    }
+    if (!formatting.empty()) {
+        out += "<w:rPr>";
+        out += formatting;
+        out += "</w:rPr>";
+    }
+    return out;
 }
 
-void append_text_element(Element& run, std::string name, std::u32string_view text)
+void close_run(std::string& out)
 {
-    if (!text.empty()) {
-        run.append_child(std::move(name))
-            .set_attribute("xml:space", U"preserve")
-            .append_text(text);
+    if (out.ends_with("<w:r>")) {
+        out.replace(out.size() - 1, 1, "/>"); // nothing in it
+    } else {
+        out += "</w:r>";
+    }
+}
+
+void append_text_element(std::string& out, std::string_view name, std::u32string_view text)
+{
+    if (text.empty()) {
+        return;
+    }
+    out += '<';
+    out += name;
+    out += " xml:space=\"preserve\">";
+    const std::size_t inner = out.size();
+    append_xml_text(out, text, false);
+    if (out.size() == inner) {
+        out.replace(inner - 1, 1, "/>"); // all of it characters XML forbids
+    } else {
+        out += "</";
+        out += name;
+        out += '>';
     }
 }
 
 // Tabs and line breaks are elements of their own inside a run.
-void append_run_text(Element& run, std::u32string_view text, bool deleted)
+void append_run_text(std::string& out, std::u32string_view text, bool deleted)
 {
-    const char* text_name = deleted ? "w:delText" : "w:t";
+    const std::string_view text_name = deleted ? "w:delText" : "w:t";
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         char32_t c = text[i];
         if (c != U'\t' && c != U'\n' && c != U'\r') {
             continue;
         }
-        append_text_element(run, text_name, text.substr(start, i - start));
+        append_text_element(out, text_name, text.substr(start, i - start));
         if (c == U'\t') {
-            run.append_child("w:tab");
+            out += "<w:tab/>";
         } else if (c == U'\n' || i + 1 == text.size() || text[i + 1] != U'\n') {
-            run.append_child("w:br"); // "\r\n" is one break
+            out += "<w:br/>"; // "\r\n" is one break
         }
         start = i + 1;
     }
-    append_text_element(run, text_name, text.substr(start));
+    append_text_element(out, text_name, text.substr(start));
+}
+
+void write_text_run(Element& parent, Part& part, const RunProperties& properties,
+                    std::u32string_view text, bool deleted)
+{
+    std::string& out = open_run(parent, part, properties);
+    append_run_text(out, text, deleted);
+    close_run(out);
 }
 
 std::u32string_view ruby_align_value(RubyAlign align)
@@ -103,51 +150,63 @@ bool RunContainer::is_deletion() const
 
 void RunContainer::add_run(std::u32string_view text, const RunProperties& properties)
 {
-    append_run_text(new_run(*element_, properties), text, is_deletion());
+    write_text_run(*element_, *part_, properties, text, is_deletion());
 }
 
 void RunContainer::add_break(BreakType type, const RunProperties& properties)
 {
-    Element& br = new_run(*element_, properties).append_child("w:br");
-    if (type == BreakType::page) {
-        br.set_attribute("w:type", U"page");
-    } else if (type == BreakType::column) {
-        br.set_attribute("w:type", U"column");
+    std::string& out = open_run(*element_, *part_, properties);
+    {
+        EmptyTag br(out, "w:br");
+        if (type == BreakType::page) {
+            br.attribute("w:type", U"page");
+        } else if (type == BreakType::column) {
+            br.attribute("w:type", U"column");
+        }
     }
+    close_run(out);
 }
 
 void RunContainer::add_field(std::u32string_view instruction, std::u32string_view result,
                              const RunProperties& properties)
 {
-    bool deleted = is_deletion();
-    new_run(*element_, properties).append_child("w:fldChar").set_attribute("w:fldCharType", U"begin");
-    new_run(*element_, properties)
-        .append_child(deleted ? "w:delInstrText" : "w:instrText")
-        .set_attribute("xml:space", U"preserve")
-        .append_text(U" " + std::u32string(instruction) + U" ");
-    new_run(*element_, properties).append_child("w:fldChar").set_attribute("w:fldCharType", U"separate");
+    const bool deleted = is_deletion();
+    const auto field_char = [&](std::u32string_view type) {
+        std::string& out = open_run(*element_, *part_, properties);
+        EmptyTag(out, "w:fldChar").attribute("w:fldCharType", type);
+        close_run(out);
+    };
+    field_char(U"begin");
+    std::string& out = open_run(*element_, *part_, properties);
+    append_text_element(out, deleted ? "w:delInstrText" : "w:instrText",
+                        U" " + std::u32string(instruction) + U" ");
+    close_run(out);
+    field_char(U"separate");
     if (!result.empty()) {
-        append_run_text(new_run(*element_, properties), result, deleted);
+        write_text_run(*element_, *part_, properties, result, deleted);
     }
-    new_run(*element_, properties).append_child("w:fldChar").set_attribute("w:fldCharType", U"end");
+    field_char(U"end");
 }
 
 void RunContainer::add_ruby(std::u32string_view base, const RunProperties& base_properties,
                             std::u32string_view ruby, const RunProperties& ruby_properties,
                             RubyAlign align)
 {
-    bool deleted = is_deletion();
-    Element& element = element_->append_child("w:r").append_child("w:ruby");
+    const bool deleted = is_deletion();
+    std::string& out = element_->raw_xml_tail();
     // Word needs every one of these; the raise keeps the ruby just above the base.
     long long base_size = half_points(base_properties.size.value_or(10.5));
-    Element& properties = element.append_child("w:rubyPr");
-    properties.append_child("w:rubyAlign").set_attribute("w:val", ruby_align_value(align));
-    properties.append_child("w:hps").set_attribute("w:val", half_points(ruby_properties.size.value_or(5.25)));
-    properties.append_child("w:hpsRaise").set_attribute("w:val", std::max(base_size - 2, 0LL));
-    properties.append_child("w:hpsBaseText").set_attribute("w:val", base_size);
-    properties.append_child("w:lid").set_attribute("w:val", U"ja-JP");
-    append_run_text(new_run(element.append_child("w:rt"), ruby_properties), ruby, deleted);
-    append_run_text(new_run(element.append_child("w:rubyBase"), base_properties), base, deleted);
+    out += "<w:r><w:ruby><w:rubyPr>";
+    EmptyTag(out, "w:rubyAlign").attribute("w:val", ruby_align_value(align));
+    EmptyTag(out, "w:hps").attribute("w:val", half_points(ruby_properties.size.value_or(5.25)));
+    EmptyTag(out, "w:hpsRaise").attribute("w:val", std::max(base_size - 2, 0LL));
+    EmptyTag(out, "w:hpsBaseText").attribute("w:val", base_size);
+    EmptyTag(out, "w:lid").attribute("w:val", U"ja-JP");
+    out += "</w:rubyPr><w:rt>";
+    write_text_run(*element_, *part_, ruby_properties, ruby, deleted);
+    element_->raw_xml_tail() += "</w:rt><w:rubyBase>";
+    write_text_run(*element_, *part_, base_properties, base, deleted);
+    element_->raw_xml_tail() += "</w:rubyBase></w:ruby></w:r>";
 }
 
 void RunContainer::add_picture(const Picture& picture, const RunProperties& properties)
@@ -159,8 +218,8 @@ void RunContainer::add_picture(const Picture& picture, const RunProperties& prop
     const std::u32string name =
         picture.name.empty() ? U"Picture " + common::to_u32(std::to_string(id)) : picture.name;
 
-    Element& inline_ =
-        new_run(*element_, properties).append_child("w:drawing").append_child("wp:inline");
+    open_run(*element_, *part_, properties);
+    Element& inline_ = element_->append_child("w:drawing").append_child("wp:inline");
     for (const char* distance : {"distT", "distB", "distL", "distR"}) {
         inline_.set_attribute(distance, 0);
     }
@@ -187,6 +246,7 @@ void RunContainer::add_picture(const Picture& picture, const RunProperties& prop
     transform.append_child("a:off").set_attribute("x", 0).set_attribute("y", 0);
     transform.append_child("a:ext").set_attribute("cx", cx).set_attribute("cy", cy);
     shape.append_child("a:prstGeom").set_attribute("prst", U"rect").append_child("a:avLst");
+    close_run(element_->raw_xml_tail());
 }
 
 RunContainer RunContainer::add_insertion()

@@ -59,11 +59,21 @@ Element& Element::set_attribute(std::string_view name, std::u32string_view value
     return set_utf8_attribute(name, xml_text(value));
 }
 
-Element& Element::set_attribute(std::string_view name, std::int64_t value)
+namespace {
+
+void append_number(std::string& out, std::int64_t value)
 {
     char digits[24];
-    const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
-    return set_utf8_attribute(name, std::string(digits, end));
+    out.append(digits, std::to_chars(std::begin(digits), std::end(digits), value).ptr);
+}
+
+} // namespace
+
+Element& Element::set_attribute(std::string_view name, std::int64_t value)
+{
+    std::string digits;
+    append_number(digits, value);
+    return set_utf8_attribute(name, std::move(digits));
 }
 
 Element& Element::set_utf8_attribute(std::string_view name, std::string value)
@@ -94,15 +104,18 @@ Element& Element::append_text(std::u32string_view raw_text)
 
 Element& Element::append_raw_xml(std::string_view xml)
 {
-    if (xml.empty()) {
-        return *this;
-    }
-    if (!nodes_.empty() && !nodes_.back().element && nodes_.back().is_raw_xml) {
-        nodes_.back().text += xml;
-    } else {
-        nodes_.push_back({nullptr, std::string(xml), true});
+    if (!xml.empty()) {
+        raw_xml_tail() += xml;
     }
     return *this;
+}
+
+std::string& Element::raw_xml_tail()
+{
+    if (nodes_.empty() || nodes_.back().element || !nodes_.back().is_raw_xml) {
+        nodes_.push_back({nullptr, {}, true});
+    }
+    return nodes_.back().text;
 }
 
 std::optional<std::u32string> Element::attribute(std::string_view name) const
@@ -222,6 +235,26 @@ void append_escaped(std::string& out, std::string_view text, bool in_attribute)
     out.append(text, plain);
 }
 
+void append_xml_text(std::string& out, std::u32string_view text, bool in_attribute)
+{
+    std::size_t plain = 0; // start of the text not yet written
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char32_t c = text[i];
+        const char* entity = !is_xml_char(c)            ? "" // dropped
+                             : c == U'&'                 ? "&amp;"
+                             : c == U'<'                 ? "&lt;"
+                             : c == U'>'                 ? "&gt;"
+                             : c == U'"' && in_attribute ? "&quot;"
+                                                         : nullptr;
+        if (entity) {
+            common::append_utf8(out, text.substr(plain, i - plain));
+            out += entity;
+            plain = i + 1;
+        }
+    }
+    common::append_utf8(out, text.substr(plain));
+}
+
 void append_attribute(std::string& out, std::string_view name, std::string_view utf8_value)
 {
     out += ' ';
@@ -229,6 +262,26 @@ void append_attribute(std::string& out, std::string_view name, std::string_view 
     out += "=\"";
     append_escaped(out, utf8_value, true);
     out += '"';
+}
+
+EmptyTag& EmptyTag::attribute(std::string_view name, std::u32string_view value)
+{
+    out_ += ' ';
+    out_ += name;
+    out_ += "=\"";
+    append_xml_text(out_, value, true);
+    out_ += '"';
+    return *this;
+}
+
+EmptyTag& EmptyTag::attribute(std::string_view name, std::int64_t value)
+{
+    out_ += ' ';
+    out_ += name;
+    out_ += "=\"";
+    append_number(out_, value);
+    out_ += '"';
+    return *this;
 }
 
 } // namespace zelto::ooxml

@@ -34,11 +34,17 @@ public:
     Element& set_attribute(std::string_view name, std::u32string_view value);
     Element& set_attribute(std::string_view name, std::int64_t value);
     Element& append_text(std::u32string_view text);
-    // XML written as it stands (escaped, balanced, no tracked changes or
-    // style references), for long generated content such as a formula's
-    // objects: a tree of small elements would take many times its size.
-    // It is no text and has no elements to look at.
+    // XML written as it stands (escaped, no tracked changes or style
+    // references), for long generated content such as a formula's objects
+    // or a paragraph's runs: a tree of small elements would take many times
+    // its size. It is no text and has no elements to look at. Together with
+    // the child elements between its pieces it is balanced; one piece alone
+    // need not be (a run's opening, its style reference, the rest of it).
     Element& append_raw_xml(std::string_view xml);
+    // The raw XML at the end of this element, to write more into: new and
+    // empty when the last node is something else, so only to be asked for
+    // when something will be written. Valid until the next node is added.
+    std::string& raw_xml_tail();
 
     std::optional<std::u32string> attribute(std::string_view name) const;
     // The value as it is kept (UTF-8), or null.

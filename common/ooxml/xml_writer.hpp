@@ -3,6 +3,7 @@
 
 #include "common/ooxml/xml.hpp"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,8 +16,31 @@ inline constexpr const char* XML_DECLARATION =
 std::string xml_text(std::u32string_view text);
 // UTF-8 text with & < > (and " in attributes) escaped.
 void append_escaped(std::string& out, std::string_view utf8_text, bool in_attribute);
+// Both in one go: what xml_text keeps, escaped.
+void append_xml_text(std::string& out, std::u32string_view text, bool in_attribute);
 // A blank, the name and the quoted, escaped value.
 void append_attribute(std::string& out, std::string_view name, std::string_view utf8_value);
+
+// An element without content written straight as text, closed when the
+// writer goes:
+//   EmptyTag(out, "w:sz").attribute("w:val", 24);   // <w:sz w:val="24"/>
+class EmptyTag {
+public:
+    EmptyTag(std::string& out, std::string_view name) : out_(out)
+    {
+        out_ += '<';
+        out_ += name;
+    }
+    ~EmptyTag() { out_ += "/>"; }
+    EmptyTag(const EmptyTag&) = delete;
+    EmptyTag& operator=(const EmptyTag&) = delete;
+
+    EmptyTag& attribute(std::string_view name, std::u32string_view value);
+    EmptyTag& attribute(std::string_view name, std::int64_t value);
+
+private:
+    std::string& out_;
+};
 
 // Writes the attributes of every element as a tree is written: the hook of
 // a vocabulary that fills some in or changes them on the way out.

@@ -57,7 +57,7 @@ TEST(MdLine, SeparatesCommentsAndWhiteSpace)
         SCOPED_TRACE(zelto::common::to_utf8(c.raw));
         EXPECT_EQ(line.line_number, 7);
         EXPECT_EQ(line.raw_text, c.raw);
-        EXPECT_EQ(line.spaced_text, c.spaced_text);
+        EXPECT_EQ(line.spaced_text(), c.spaced_text);
         EXPECT_EQ(line.comment, c.comment);
         EXPECT_EQ(line.beg_space, c.beg_space);
         EXPECT_EQ(line.text, c.text);

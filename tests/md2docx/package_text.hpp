@@ -2,19 +2,32 @@
 // Reading back what the converter put into an OOXML document model.
 
 #include "common/ooxml/document.hpp"
+#include "common/utf.hpp"
+
+#include <pugixml.hpp>
 
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
+// An element read back from its XML: a paragraph keeps its runs as XML
+// text, not as elements.
+inline pugi::xml_document written_xml(const zelto::ooxml::Element& element)
+{
+    pugi::xml_document document;
+    document.load_string(element.to_string().c_str());
+    return document;
+}
+
 // The text of all "w:t" elements below an element, in order.
 inline std::u32string element_text(const zelto::ooxml::Element& element)
 {
-    std::u32string text = element.name() == "w:t" ? element.text() : std::u32string();
-    for (const zelto::ooxml::Element* child : element.children())
-        text += element_text(*child);
-    return text;
+    std::string text;
+    const pugi::xml_document document = written_xml(element);
+    for (const pugi::xpath_node& t : document.select_nodes("//w:t"))
+        text += t.node().text().get();
+    return zelto::common::to_u32(text);
 }
 
 // The first element of that name at or below an element, depth first; null when none.

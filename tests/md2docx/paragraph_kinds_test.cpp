@@ -22,18 +22,22 @@ constexpr long long emu_per_cm = 360000;
 using Warnings = std::vector<std::pair<int, std::u32string>>;
 
 // The text as it shows: line breaks as line feeds, page breaks as "<page>".
+std::string shown(pugi::xml_node node)
+{
+    const std::string_view name = node.name();
+    if (name == "w:t")
+        return node.text().get();
+    if (name == "w:br")
+        return node.attribute("w:type").value() == std::string_view("page") ? "<page>" : "\n";
+    std::string text;
+    for (pugi::xml_node child : node.children())
+        text += shown(child);
+    return text;
+}
+
 std::u32string shown(const ooxml::Element& element)
 {
-    if (element.name() == "w:t")
-        return element.text();
-    if (element.name() == "w:br") {
-        const std::optional<std::u32string> type = element.attribute("w:type");
-        return type && *type == U"page" ? U"<page>" : U"\n";
-    }
-    std::u32string text;
-    for (const ooxml::Element* child : element.children())
-        text += shown(*child);
-    return text;
+    return to_u32(shown(written_xml(element).document_element()));
 }
 
 std::u32string shown(const ooxml::Paragraph& paragraph)
@@ -112,11 +116,11 @@ TEST(ParagraphKinds, ImagesStandAloneWithTheirCaptions)
     auto body = written.body();
     ASSERT_EQ(body.size(), 4u);
     EXPECT_EQ(shown(body), (Texts{U"前", U"\n案内図", U"", U"後"}));
-    const ooxml::Element* caption = find_element(*body[1]->content().children().back(), "w:rPr");
-    ASSERT_NE(caption, nullptr);
-    EXPECT_EQ(caption->to_string().find("w:eastAsia=\"ＭＳ 明朝\"") != std::string::npos, true)
-        << caption->to_string();
-    EXPECT_EQ(attribute_number(*find_element(*caption, "w:sz"), "w:val"), 24);
+    const pugi::xml_document picture = written_xml(body[1]->content());
+    const pugi::xml_node caption = picture.document_element().last_child().child("w:rPr");
+    ASSERT_TRUE(caption);
+    EXPECT_STREQ(caption.child("w:rFonts").attribute("w:eastAsia").value(), "ＭＳ 明朝");
+    EXPECT_EQ(caption.child("w:sz").attribute("w:val").as_llong(), 24);
     // The space around the pictures went to the paragraphs next to them.
     EXPECT_DOUBLE_EQ(written.paragraphs[0]->length_docx.space_after, 0.68);
     EXPECT_TRUE(written.warnings().empty());
@@ -462,7 +466,9 @@ TEST(ParagraphKinds, FootnoteTextsShareTheReferencesNumbers)
     EXPECT_EQ(shown(*body[3]), U"3）参照のない注");
     for (size_t i = 1; i < body.size(); ++i) {
         EXPECT_EQ(body[i]->properties().style, U"zelto-f");
-        EXPECT_EQ(body[i]->content().children().size(), 1u); // one plain run
+        const pugi::xml_document paragraph = written_xml(body[i]->content());
+        const pugi::xml_node runs = paragraph.document_element();
+        EXPECT_EQ(std::distance(runs.begin(), runs.end()), 1); // one plain run
     }
 }
 

@@ -9,12 +9,8 @@ namespace {
 // Whether any run below the element is bold.
 bool has_bold_run(const zelto::ooxml::Element& element)
 {
-    if (element.name() == "w:b")
-        return true;
-    for (const auto* child : element.children())
-        if (has_bold_run(*child))
-            return true;
-    return false;
+    const pugi::xml_document written = written_xml(element);
+    return written.find_node([](pugi::xml_node node) { return node.name() == std::string_view("w:b"); });
 }
 
 TEST(ParagraphWriter, FramesAlignmentAndStyle)

@@ -25,16 +25,18 @@ std::u32string with_line_feeds(std::u32string_view text)
 {
     std::u32string out;
     out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
+    size_t plain = 0; // start of the text not yet copied
+    for (size_t i = text.find(U'<'); i != std::u32string_view::npos; i = text.find(U'<', i + 1)) {
         std::u32string_view rest = text.substr(i);
         size_t length = rest.starts_with(U"<br>") ? 4 : rest.starts_with(U"<br/>") ? 5 : 0;
         if (length > 0 && common::is_unescaped(text, i)) {
+            out.append(text, plain, i - plain);
             out.push_back(U'\n');
             i += length - 1;
-        } else {
-            out.push_back(text[i]);
+            plain = i + 1;
         }
     }
+    out.append(text, plain);
     return out;
 }
 
@@ -89,13 +91,16 @@ bool InlineReader::must_grow(char32_t next) const
     std::u32string_view text = pending_;
     if (text.empty())
         return false;
-    if (ends_with_marker(text, U"<>"))
+    // Each rule needs a particular first or last character: most texts are
+    // ruled out without comparing strings.
+    const char32_t first = text.front();
+    const char32_t last = text.back();
+    if (last == U'>' && ends_with_marker(text, U"<>"))
         return true;
-    if (text.starts_with(U"\\["))
+    if (first == U'\\' && text.starts_with(U"\\["))
         return !(text.size() >= 4 && ends_with_marker(text, U"\\]"));
-    if (text.starts_with(U"_{") || text.starts_with(U"^{"))
+    if ((first == U'_' || first == U'^') && (text.starts_with(U"_{") || text.starts_with(U"^{")))
         return !closes_script();
-    char32_t last = text.back();
     // Every rule below needs one of these at the end.
     if (last != U'*' && last != U'-' && last != U'+' && last != U'<' && last != U'>')
         return false;
@@ -135,7 +140,10 @@ bool InlineReader::closes_script() const
 bool InlineReader::may_end_construct(char32_t c) const
 {
     static constexpr std::u32string_view last_characters = U"*~|]`/_-+<>@;^[{})";
-    return last_characters.find(c) != std::u32string_view::npos || is_forced_full_width(c) ||
+    // Most characters of a Japanese text are none of these ASCII ones.
+    if (c >= 0x80)
+        return is_forced_full_width(c);
+    return last_characters.find(c) != std::u32string_view::npos ||
            (mode_ == InlineMode::footer && (c == U'n' || c == U'N' || c == U'M'));
 }
 

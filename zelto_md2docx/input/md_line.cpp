@@ -38,10 +38,9 @@ MdLine::MdLine(int number, std::u32string raw, bool& comment_open)
 void MdLine::separate_comments(bool& comment_open)
 {
     // Most lines hold no comment: they need no walk through their characters.
-    if (!comment_open && raw_text.find(comment_opener) == std::u32string::npos) {
-        spaced_text = raw_text;
+    if (!comment_open && raw_text.find(comment_opener) == std::u32string::npos)
         return;
-    }
+    commented_ = true;
     std::u32string pending;
     // After an escaped "<!--" its hyphens, and those of a "-->" that would
     // have closed it, are text: escaped here, they are no small-type marker.
@@ -55,7 +54,7 @@ void MdLine::separate_comments(bool& comment_open)
         } else if (!comment_open && opener_escaped && ends_with_marker(raw_text, i + 1, pending, comment_closer)) {
             pending.replace(pending.size() - 3, 2, U"\\-\\-");
         } else if (!comment_open && ends_with_marker(raw_text, i + 1, pending, comment_opener)) {
-            spaced_text += pending.substr(0, pending.size() - comment_opener.size());
+            spaced_text_ += pending.substr(0, pending.size() - comment_opener.size());
             pending.clear();
             comment_open = true;
         } else if (comment_open && ends_with_marker(raw_text, i + 1, pending, comment_closer)) {
@@ -69,7 +68,7 @@ void MdLine::separate_comments(bool& comment_open)
         comment += pending;
         comment += comment_separator;
     } else {
-        spaced_text += pending;
+        spaced_text_ += pending;
     }
     if (comment.ends_with(comment_separator))
         comment.resize(comment.size() - comment_separator.size());
@@ -77,10 +76,11 @@ void MdLine::separate_comments(bool& comment_open)
 
 void MdLine::separate_white_space()
 {
-    size_t head = common::leading_white_space(spaced_text);
-    std::u32string_view rest = std::u32string_view(spaced_text).substr(head);
+    const std::u32string_view spaced = spaced_text();
+    size_t head = common::leading_white_space(spaced);
+    std::u32string_view rest = spaced.substr(head);
     size_t tail = common::trailing_white_space(rest);
-    beg_space = spaced_text.substr(0, head);
+    beg_space = spaced.substr(0, head);
     text = rest.substr(0, rest.size() - tail);
     end_space = rest.substr(rest.size() - tail);
 

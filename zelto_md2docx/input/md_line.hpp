@@ -5,6 +5,7 @@
 #include "common/warning_target.hpp"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zelto::md2docx {
@@ -19,9 +20,11 @@ public:
     // Each warning as the message, then the line number and the raw text.
     void print_warning_messages() const;
 
+    // The raw text without its comments.
+    std::u32string_view spaced_text() const { return commented_ ? spaced_text_ : raw_text; }
+
     int line_number;
     std::u32string raw_text;
-    std::u32string spaced_text;
     std::u32string comment;
     std::u32string beg_space;
     std::u32string text;
@@ -31,6 +34,10 @@ public:
 private:
     void separate_comments(bool& comment_open);
     void separate_white_space();
+
+    // Most lines hold no comment: they keep no second copy of their text.
+    bool commented_ = false;
+    std::u32string spaced_text_;
 };
 
 } // namespace zelto::md2docx

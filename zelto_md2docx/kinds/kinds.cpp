@@ -26,12 +26,17 @@ std::optional<Marker> heading_marker(std::u32string_view text, HeadingKind kind)
     // Most texts are no heading; they need no regex.
     if (!text.starts_with(kind == HeadingKind::chapter ? U'$' : U'#'))
         return std::nullopt;
-    auto match = (kind == HeadingKind::chapter ? chapter : section).full_match(text);
+    // The regex reads its whole subject, and a heading's text may be long:
+    // it gets the markers and the one character after them, which decide.
+    const size_t markers_end = text.find_first_not_of(kind == HeadingKind::chapter ? U"$-" : U"#-");
+    const std::u32string_view head =
+        text.substr(0, markers_end == std::u32string_view::npos ? markers_end : markers_end + 1);
+    auto match = (kind == HeadingKind::chapter ? chapter : section).full_match(head);
     if (!match)
         return std::nullopt;
     std::u32string branches = match->str(2);
     int branch = static_cast<int>(std::count_if(branches.begin(), branches.end(), [](char32_t c) { return c != U'-'; }));
-    return Marker{static_cast<int>(match->str(1).size()) - 1, branch, match->str(3)};
+    return Marker{static_cast<int>(match->str(1).size()) - 1, branch, std::u32string(text.substr(head.size()))};
 }
 
 bool has_text(const MdLine& line)

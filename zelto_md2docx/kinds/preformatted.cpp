@@ -52,7 +52,7 @@ void ParagraphPreformatted::get_text_to_write()
     // Lines before the opening fence hold markers only (or the configuration
     // header at the top of the document).
     auto fence = std::find_if(md_lines.begin(), md_lines.end(), [](const MdLine& line) {
-        return line.spaced_text.find(U"```") != std::u32string::npos;
+        return line.spaced_text().find(U"```") != std::u32string_view::npos;
     });
     if (fence == md_lines.end())
         fence = md_lines.begin();

@@ -174,12 +174,18 @@ std::u32string without_spans(std::u32string_view text, std::u32string_view open,
     std::u32string out;
     out.reserve(text.size());
     bool inside = false;
+    const auto may_begin_marker = [&](char32_t c) {
+        return c == open[0] || c == close[0] || c == other_open[0] || c == other_close[0];
+    };
     for (size_t i = 0; i < text.size();) {
-        const char32_t c = text[i];
-        if (c != open[0] && c != close[0] && c != other_open[0] && c != other_close[0]) {
+        // Text up to the next character that may begin a marker goes as a whole.
+        size_t plain_end = i;
+        while (plain_end < text.size() && !may_begin_marker(text[plain_end]))
+            ++plain_end;
+        if (plain_end > i) {
             if (!inside)
-                out += c;
-            ++i;
+                out.append(text, i, plain_end - i);
+            i = plain_end;
             continue;
         }
         std::u32string_view rest = text.substr(i);
@@ -418,13 +424,27 @@ void RawParagraph::make_full_text()
 
 void RawParagraph::make_tracked_texts()
 {
-    std::u32string wrapped = full_text;
-    if (common::contains(head_font_revisers, U"->") && common::contains(tail_font_revisers, U"<-"))
-        wrapped = U"->" + wrapped + U"<-";
-    if (common::contains(head_font_revisers, U"+>") && common::contains(tail_font_revisers, U"<+"))
-        wrapped = U"+>" + wrapped + U"<+";
-    full_text_ins = without_spans(wrapped, U"->", U"<-", U"+>", U"<+");
-    full_text_del = without_spans(wrapped, U"+>", U"<+", U"->", U"<-");
+    // Most paragraphs are wrapped in no change: they need no copy of their text.
+    std::u32string wrapped;
+    std::u32string_view text = full_text;
+    if (common::contains(head_font_revisers, U"->") && common::contains(tail_font_revisers, U"<-")) {
+        wrapped = U"->" + std::u32string(text) + U"<-";
+        text = wrapped;
+    }
+    if (common::contains(head_font_revisers, U"+>") && common::contains(tail_font_revisers, U"<+")) {
+        wrapped = U"+>" + std::u32string(text) + U"<+";
+        text = wrapped;
+    }
+    // Without change markers both readings are the text: one copy will do.
+    const bool has_changes = text.find(U"->") != std::u32string_view::npos || text.find(U"<-") != std::u32string_view::npos ||
+                             text.find(U"+>") != std::u32string_view::npos || text.find(U"<+") != std::u32string_view::npos;
+    if (!has_changes) {
+        full_text_ins = text;
+        std::u32string().swap(full_text_del);
+        return;
+    }
+    full_text_ins = without_spans(text, U"->", U"<-", U"+>", U"<+");
+    full_text_del = without_spans(text, U"+>", U"<+", U"->", U"<-");
 }
 
 void RawParagraph::move_outer_change_markers()

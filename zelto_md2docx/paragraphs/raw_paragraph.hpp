@@ -36,7 +36,7 @@ public:
     std::vector<std::u32string> length_revisers;
     std::vector<std::u32string> head_font_revisers;
     std::vector<std::u32string> tail_font_revisers;
-    std::u32string full_text_del;
+    std::u32string full_text_del; // empty when the paragraph holds no tracked change
     std::u32string full_text_ins;
     std::vector<std::u32string> section_depth_setters;
     ParagraphKind paragraph_class = ParagraphKind::empty;

@@ -22,6 +22,15 @@ constexpr size_t max_printed_per_level = 10'000'000;
 constexpr std::u32string_view plain_opener = U"{{";
 constexpr std::u32string_view plain_closer = U"}}";
 
+std::vector<const MdLine*> lines_with_brace(const std::vector<MdLine>& lines)
+{
+    std::vector<const MdLine*> braced;
+    for (const MdLine& line : lines)
+        if (line.text.find(U'{') != std::u32string::npos)
+            braced.push_back(&line);
+    return braced;
+}
+
 // What one level's pass carries from line to line.
 class LevelPass {
 public:
@@ -71,11 +80,11 @@ public:
 
     // Without an opener of this level anywhere no script runs, and the pass
     // would leave every line as it is.
-    bool finds_opener(const std::vector<MdLine>& lines) const
+    bool finds_opener(const std::vector<const MdLine*>& lines) const
     {
-        for (const auto& line : lines)
-            if (line.text.find(numbered_opener_) != std::u32string::npos ||
-                (has_plain_markers_ && line.text.find(plain_opener) != std::u32string::npos))
+        for (const MdLine* line : lines)
+            if (line->text.find(numbered_opener_) != std::u32string::npos ||
+                (has_plain_markers_ && line->text.find(plain_opener) != std::u32string::npos))
                 return true;
         return false;
     }
@@ -162,12 +171,16 @@ private:
 void run_scripts(std::vector<MdLine>& lines)
 {
     ScriptVariables variables = initial_script_variables();
+    // Only a line with a brace may hold an opener of any level: the others
+    // are read once, not once a level. A pass that runs may print openers.
+    std::vector<const MdLine*> braced_lines = lines_with_brace(lines);
     for (int level = lowest_level; level <= highest_level; ++level) {
         LevelPass pass(level, variables);
-        if (!pass.finds_opener(lines))
+        if (!pass.finds_opener(braced_lines))
             continue;
         for (auto& line : lines)
             pass.run(line);
+        braced_lines = lines_with_brace(lines);
     }
 }
 
