@@ -17,7 +17,9 @@ void prepare_heap()
         return;
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    mallopt(M_TOP_PAD, 256 << 20);
+    // The first growth of the heap is the pad: the reach of the huge pages
+    // asked for below. Address space only; pages count when they are used.
+    mallopt(M_TOP_PAD, 1 << 30);
     const auto start = reinterpret_cast<std::uintptr_t>(sbrk(0));
     void* volatile grown = std::malloc(1 << 20); // volatile: kept although unused
     const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
