@@ -1,5 +1,6 @@
 #include "zelto_docx2md/document.hpp"
 
+#include "common/utf.hpp"
 #include "zelto_docx2md/conversion_context.hpp"
 #include "zelto_docx2md/passes/heading_spacing.hpp"
 #include "zelto_docx2md/passes/indents.hpp"
@@ -9,6 +10,8 @@
 #include "zelto_docx2md/passes/vertical_spacing.hpp"
 #include "zelto_docx2md/xml/xml_helpers.hpp"
 
+#include <optional>
+
 namespace zelto::docx2md {
 
 namespace {
@@ -16,14 +19,10 @@ namespace {
 // md2docx keeps two adjacent tables apart with a paragraph one twip high;
 // read as a blank paragraph it would give the second table a space that
 // grows on every round trip, so it is passed over.
-bool is_table_separator(const std::vector<RawParagraph>& raw_paragraphs, std::size_t index)
+bool is_table_separator(const RawParagraph& raw, const ParagraphClass* previous, const ParagraphClass* next)
 {
-    if (index == 0 || index + 1 >= raw_paragraphs.size())
-        return false;
-    const RawParagraph& raw = raw_paragraphs[index];
-    if (raw.paragraph_class != ParagraphClass::blank
-        || raw_paragraphs[index - 1].paragraph_class != ParagraphClass::table
-        || raw_paragraphs[index + 1].paragraph_class != ParagraphClass::table)
+    if (!previous || !next || raw.paragraph_class != ParagraphClass::blank || *previous != ParagraphClass::table
+        || *next != ParagraphClass::table)
         return false;
     for (const XmlLine& line : raw.xml_lines)
         if (line.starts("w:spacing"))
@@ -32,22 +31,22 @@ bool is_table_separator(const std::vector<RawParagraph>& raw_paragraphs, std::si
     return false;
 }
 
-bool is_column_marker_line(std::u32string_view line)
+bool is_column_marker_line(std::string_view line)
 {
-    return line.starts_with(U'|') && line.find_first_not_of(U"|-") == std::u32string_view::npos;
+    return line.starts_with('|') && line.find_first_not_of("|-") == std::string_view::npos;
 }
 
 // A run of markers at the very end closes sections with nothing in them:
 // only the first of the run stays.
-void drop_trailing_extra_markers(std::u32string& text)
+void drop_trailing_extra_markers(std::string& text)
 {
     std::vector<std::size_t> marker_starts;
     std::size_t end = text.size();
-    while (end >= 2 && text.compare(end - 2, 2, U"\n\n") == 0) {
+    while (end >= 2 && text.compare(end - 2, 2, "\n\n") == 0) {
         const std::size_t line_end = end - 2;
-        const std::size_t previous_feed = text.rfind(U'\n', line_end == 0 ? 0 : line_end - 1);
-        const std::size_t line_start = previous_feed == std::u32string::npos || line_end == 0 ? 0 : previous_feed + 1;
-        if (line_start == line_end || !is_column_marker_line(std::u32string_view(text).substr(line_start, line_end - line_start)))
+        const std::size_t previous_feed = text.rfind('\n', line_end == 0 ? 0 : line_end - 1);
+        const std::size_t line_start = previous_feed == std::string::npos || line_end == 0 ? 0 : previous_feed + 1;
+        if (line_start == line_end || !is_column_marker_line(std::string_view(text).substr(line_start, line_end - line_start)))
             break;
         marker_starts.push_back(line_start);
         end = line_start;
@@ -76,26 +75,27 @@ void Document::read_body(const XmlLines& document, ConversionContext& ctx)
     modify_paragraphs(ctx);
 }
 
-std::vector<RawParagraph> Document::get_raw_paragraphs(const XmlLines& document, ConversionContext& ctx)
+std::deque<RawParagraph> Document::get_raw_paragraphs(const XmlLines& document, ConversionContext& ctx)
 {
-    const std::vector<XmlSpan> blocks = XML::get_blocks(XML::get_body("w:body", document));
-    std::vector<RawParagraph> raw_paragraphs;
-    raw_paragraphs.reserve(blocks.size());
-    for (const XmlSpan block : blocks)
-        raw_paragraphs.push_back(get_raw_paragraph(block, static_cast<int>(raw_paragraphs.size()) + 1, ctx));
+    std::deque<RawParagraph> raw_paragraphs;
+    int number = 0;
+    for (const XmlSpan block : XML::get_blocks(XML::get_body("w:body", document)))
+        raw_paragraphs.push_back(get_raw_paragraph(block, ++number, ctx));
     return raw_paragraphs;
 }
 
-std::vector<Paragraph> Document::get_paragraphs(std::vector<RawParagraph> raw_paragraphs,
-                                                ConversionContext& ctx)
+std::vector<Paragraph> Document::get_paragraphs(std::deque<RawParagraph> raw_paragraphs, ConversionContext& ctx)
 {
     std::vector<Paragraph> paragraphs;
     paragraphs.reserve(raw_paragraphs.size());
-    for (std::size_t i = 0; i < raw_paragraphs.size(); ++i) {
-        // Taken by the paragraph it makes: a later separator test asks only
-        // the previous one's kind, which the move leaves in place.
-        RawParagraph& raw = raw_paragraphs[i];
-        if (raw.paragraph_class == ParagraphClass::empty || is_table_separator(raw_paragraphs, i))
+    std::optional<ParagraphClass> previous;
+    while (!raw_paragraphs.empty()) {
+        RawParagraph raw = std::move(raw_paragraphs.front());
+        raw_paragraphs.pop_front();
+        const ParagraphClass* next = raw_paragraphs.empty() ? nullptr : &raw_paragraphs.front().paragraph_class;
+        const bool separator = is_table_separator(raw, previous ? &*previous : nullptr, next);
+        previous = raw.paragraph_class;
+        if (raw.paragraph_class == ParagraphClass::empty || separator)
             continue;
         if (raw.paragraph_class == ParagraphClass::configuration) {
             if (!paragraphs.empty())
@@ -123,35 +123,45 @@ void Document::modify_paragraphs(ConversionContext& ctx)
 
 // A Word section states its columns at its end; the dialect's marker stands
 // where the section begins.
-std::u32string Document::get_document() const
+std::string Document::get_document() const
 {
     std::vector<std::u32string> markers;
     for (const Paragraph& paragraph : paragraphs_)
         if (paragraph.paragraph_class == ParagraphClass::multicolumns)
             markers.push_back(paragraph.md_text);
-    std::u32string text;
+    // Room for the longest UTF-8 the characters can take: pages never
+    // written cost nothing, and a string doubling its way up would hold the
+    // text one and a half times over.
+    std::size_t characters = 0;
+    for (const Paragraph& paragraph : paragraphs_) {
+        characters += paragraph.md_text.size() + paragraph.text_to_write_with_reviser.size() + 4;
+        for (const std::u32string& remark : paragraph.remarks)
+            characters += remark.size() + 4;
+    }
+    std::string text;
+    text.reserve(4 * characters);
     if (!markers.empty() && paragraphs_.front().paragraph_class != ParagraphClass::multicolumns)
-        text = markers.front() + U"\n\n";
+        common::append_utf8(text, markers.front() + U"\n\n");
     std::size_t next_marker = 1;
     for (const Paragraph& paragraph : paragraphs_) {
         if (paragraph.paragraph_class == ParagraphClass::multicolumns) {
             if (next_marker < markers.size())
-                text += markers[next_marker] + U"\n\n";
+                common::append_utf8(text, markers[next_marker] + U"\n\n");
             ++next_marker;
             continue;
         }
-        text += paragraph.get_document();
+        common::append_utf8(text, paragraph.get_document());
         // A remark stands on the line before the paragraph it belongs to.
         if (paragraph.paragraph_class != ParagraphClass::empty
             && paragraph.paragraph_class != ParagraphClass::remarks)
-            text += U"\n";
+            text += '\n';
     }
     drop_trailing_extra_markers(text);
-    while (text.size() >= 2 && text.ends_with(U"\n\n"))
+    while (text.size() >= 2 && text.ends_with("\n\n"))
         text.pop_back();
     // A document of one plain section has no marker.
     if (markers.size() == 1 && paragraphs_.back().paragraph_class == ParagraphClass::multicolumns
-        && text.starts_with(U"|-|\n\n"))
+        && text.starts_with("|-|\n\n"))
         text.erase(0, 5);
     return text;
 }

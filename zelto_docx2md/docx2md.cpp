@@ -1,5 +1,6 @@
 #include "zelto_docx2md/docx2md.hpp"
 
+#include "common/utf.hpp"
 #include "zelto_docx2md/paragraphs/note_tables.hpp"
 
 namespace zelto::docx2md {
@@ -29,14 +30,18 @@ int Docx2Md::make_md(const std::string& md_file)
 
 std::u32string Docx2Md::get_md_text() const
 {
-    return ctx.frm.get_configurations() + doc.get_document();
+    return ctx.frm.get_configurations() + common::to_u32(doc.get_document());
 }
 
 int Docx2Md::save(const std::string& md_file)
 {
     if (const int status = make_md(md_file))
         return status;
-    io.write_md_file(get_md_text());
+    // Written as UTF-8 from the start: the whole text in four bytes a
+    // character beside its UTF-8 was the largest thing held at the end.
+    std::string text = common::to_utf8(ctx.frm.get_configurations());
+    text += doc.get_document();
+    io.write_md_file(text);
     io.save_images(get_images());
     return 0;
 }

@@ -59,7 +59,7 @@ std::string IO::get_media_dir() const
     return md_file + ".dir";
 }
 
-void IO::write_md_file(std::u32string_view text) const
+void IO::write_md_file(std::string_view text) const
 {
     MdFile(md_file).write_file(text);
 }

@@ -26,7 +26,8 @@ public:
     // case), else with ".dir" appended; empty for standard output.
     std::string get_media_dir() const;
 
-    void write_md_file(std::u32string_view text) const;
+    // The text in UTF-8.
+    void write_md_file(std::string_view text) const;
     // Into the media folder, from the package; failures are warnings.
     void save_images(const ImageMap& images) const;
 

@@ -142,13 +142,11 @@ TEST(ClassLengths, ByKindAndDepth)
     };
     const Form frm;
     for (const Case& c : cases) {
-        SectionStates states{};
-        states[1][0] = c.under_article ? 1 : 0;
-        const Lengths found = get_length_clas(c.paragraph_class, c.depths, states, frm);
+        const Lengths found = get_length_clas(c.paragraph_class, c.depths, c.under_article, frm);
         EXPECT_DOUBLE_EQ(found[LengthKey::first_indent], c.first) << to_utf8(class_name(c.paragraph_class));
         EXPECT_DOUBLE_EQ(found[LengthKey::left_indent], c.left) << to_utf8(class_name(c.paragraph_class));
     }
-    const Lengths table = get_length_clas(ParagraphClass::table, {}, SectionStates{}, frm);
+    const Lengths table = get_length_clas(ParagraphClass::table, {}, false, frm);
     EXPECT_DOUBLE_EQ(table[LengthKey::space_before], 0.45);
     EXPECT_DOUBLE_EQ(table[LengthKey::space_after], 0.2);
 }
@@ -157,9 +155,7 @@ TEST(ClassLengths, StatuteParagraphsSitAtTheArticle)
 {
     Form frm;
     frm.document_style = U"j";
-    SectionStates states{};
-    states[1][0] = 1;
-    EXPECT_DOUBLE_EQ(get_length_clas(ParagraphClass::section, {3, 3, 0}, states, frm)[LengthKey::left_indent], 1);
+    EXPECT_DOUBLE_EQ(get_length_clas(ParagraphClass::section, {3, 3, 0}, true, frm)[LengthKey::left_indent], 1);
 }
 
 TEST(ConfigurationLengths, SpacesAroundHeadingsOfTheirDepth)

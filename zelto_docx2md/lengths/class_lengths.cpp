@@ -28,7 +28,7 @@ bool list_entry(std::u32string_view list, int depth, double& value)
 
 } // namespace
 
-Lengths get_length_clas(ParagraphClass paragraph_class, const ParagraphDepths& depths, const SectionStates& states,
+Lengths get_length_clas(ParagraphClass paragraph_class, const ParagraphDepths& depths, bool under_article,
                         const Form& frm)
 {
     const int h = depths.head;
@@ -71,21 +71,20 @@ Lengths get_length_clas(ParagraphClass paragraph_class, const ParagraphDepths& d
     default:
         break;
     }
-    const bool articles = states[1][0] > 0;
     // Without an article, depth 3 is the outermost numbered depth.
     switch (paragraph_class) {
     case ParagraphClass::section:
     case ParagraphClass::list:
     case ParagraphClass::preformatted:
     case ParagraphClass::sentence:
-        if (!articles && t > 2)
+        if (!under_article && t > 2)
             left -= 1;
         break;
     default:
         break;
     }
     // Statutes do not indent the paragraphs of an article.
-    if (frm.document_style == U"j" && articles && t > 2)
+    if (frm.document_style == U"j" && under_article && t > 2)
         left -= 1;
     return rounded(lengths);
 }

@@ -3,7 +3,6 @@
 // depth, and the spaces the configuration header puts around headings.
 
 #include "zelto_docx2md/lengths/lengths.hpp"
-#include "zelto_docx2md/paragraphs/heading_counters.hpp"
 #include "zelto_docx2md/paragraphs/paragraph_class.hpp"
 
 namespace zelto::docx2md {
@@ -16,8 +15,8 @@ struct ParagraphDepths {
     int proper = 0;
 };
 
-// `states` are the section counters as they stood when the paragraph was made.
-Lengths get_length_clas(ParagraphClass paragraph_class, const ParagraphDepths& depths, const SectionStates& states,
+// `under_article`: an article was met before the paragraph.
+Lengths get_length_clas(ParagraphClass paragraph_class, const ParagraphDepths& depths, bool under_article,
                         const Form& frm);
 
 Lengths get_length_conf(ParagraphClass paragraph_class, const ParagraphDepths& depths, const Form& frm);

@@ -11,8 +11,8 @@ class MdFile {
 public:
     explicit MdFile(std::string name) : name(std::move(name)) {}
 
-    // Failures stop the conversion.
-    void write_file(std::u32string_view text) const;
+    // The text in UTF-8; failures stop the conversion.
+    void write_file(std::string_view text) const;
 
     std::string name;
 };

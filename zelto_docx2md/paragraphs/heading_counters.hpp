@@ -13,6 +13,15 @@ inline constexpr std::size_t BRANCH_LEVELS = 10;
 using CounterRow = std::array<long long, BRANCH_LEVELS>;
 using SectionStates = std::array<CounterRow, 8>;
 
+// What a paragraph keeps of the section counters as they stood when it was
+// made: the article's number (depth 2) and that of its numbered paragraph
+// (depth 3, with its first branch).
+struct SectionPosition {
+    long long article = 0;
+    long long item = 0;
+    long long item_branch = 0;
+};
+
 struct HeadingCounters {
     std::array<CounterRow, 5> chapters{};
     SectionStates sections{};

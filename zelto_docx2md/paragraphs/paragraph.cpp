@@ -125,7 +125,7 @@ Paragraph::Paragraph(RawParagraph&& raw, int number, ConversionContext& ctx)
     set_revisers_and_md_text(numbered ? settle_heading_mark_changes(raw_text) : raw_text, ctx);
     if (paragraph_class != ParagraphClass::list)
         counters.lists = {};
-    section_states = counters.sections;
+    section_position = {counters.sections[1][0], counters.sections[2][0], counters.sections[2][1]};
     length_docx = get_length_docx(ctx);
     length_clas = get_length_clas(ctx);
     length_conf = get_length_conf(ctx);
@@ -178,7 +178,7 @@ Lengths Paragraph::get_length_docx(const ConversionContext& ctx) const
 
 Lengths Paragraph::get_length_clas(const ConversionContext& ctx) const
 {
-    return docx2md::get_length_clas(paragraph_class, depths(), section_states, ctx.frm);
+    return docx2md::get_length_clas(paragraph_class, depths(), section_position.article > 0, ctx.frm);
 }
 
 Lengths Paragraph::get_length_conf(const ConversionContext& ctx) const
@@ -401,7 +401,7 @@ void Paragraph::adjust_first_paragraph_of_article(HeadingCounters& counters)
     if (common::contains(numbering_revisers, U"##=1") || !common::contains(length_revisers, U"<=+1.0"))
         return;
     counters.sections[1][0] = 0;
-    section_states[1][0] = 0;
+    section_position.article = 0;
     numbering_revisers.insert(numbering_revisers.begin(), U"##=1");
     remove_all(length_revisers, U"<=+1.0");
 }

@@ -31,7 +31,7 @@ public:
     std::vector<std::u32string> head_font_revisers;
     std::vector<std::u32string> tail_font_revisers;
     std::u32string md_text;
-    SectionStates section_states{};
+    SectionPosition section_position{};
     Lengths length_docx;
     Lengths length_clas;
     Lengths length_conf;

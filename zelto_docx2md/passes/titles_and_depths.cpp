@@ -21,8 +21,8 @@ bool is_first_paragraph_of_article(const Paragraph* paragraph)
 {
     return paragraph && paragraph->paragraph_class == ParagraphClass::section
            && paragraph->head_section_depth == 3 && paragraph->tail_section_depth == 3
-           && paragraph->section_states[1][0] == 0 && paragraph->section_states[2][0] == 1
-           && paragraph->section_states[2][1] == 0;
+           && paragraph->section_position.article == 0 && paragraph->section_position.item == 1
+           && paragraph->section_position.item_branch == 0;
 }
 
 void remove_all(std::vector<std::u32string>& from, std::u32string_view item)
@@ -92,7 +92,7 @@ void set_depths_of_outdented_sentences(Paragraphs& paragraphs, const ConversionC
         sentence.tail_section_depth += shift;
         // Without an article above, depths from 3 on are indented one
         // character less.
-        if (sentence.section_states[1][0] == 0 && sentence.section_states[2][0] > 0
+        if (sentence.section_position.article == 0 && sentence.section_position.item > 0
             && sentence.head_section_depth + shift == 2) {
             --sentence.head_section_depth;
             --sentence.tail_section_depth;

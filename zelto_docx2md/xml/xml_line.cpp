@@ -6,10 +6,6 @@
 
 namespace zelto::docx2md {
 
-const XmlLine::Shape XmlLine::text_shape{XmlLine::Kind::text, {}, {}};
-
-XmlLine::XmlLine() : shape_(&text_shape) {}
-
 const std::string_view* XmlLine::attribute(std::string_view attribute_name) const
 {
     for (const XmlAttribute& attribute : attributes())

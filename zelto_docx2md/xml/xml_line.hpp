@@ -9,6 +9,7 @@
 // hundred tags hundreds of thousands of times).
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,25 +27,31 @@ public:
     enum class Kind : unsigned char { text, open, close, empty, declaration };
 
     // An empty text.
-    XmlLine();
+    XmlLine() = default;
 
-    Kind kind() const { return shape_->kind; }
+    Kind kind() const { return kind_; }
     // Qualified tag name; empty for text.
-    std::string_view name() const { return shape_->name; }
-    std::span<const XmlAttribute> attributes() const { return shape_->attributes; }
+    std::string_view name() const { return is_tag() ? shape()->name : std::string_view(); }
+    std::span<const XmlAttribute> attributes() const
+    {
+        return is_tag() ? shape()->attributes : std::span<const XmlAttribute>();
+    }
     // The tag as written in canonical form, or the text with "&", "<" and
     // ">" in entity form.
-    std::string_view text() const { return text_; }
+    std::string_view text() const
+    {
+        return is_tag() ? shape()->text : std::string_view(static_cast<const char*>(data_), size_);
+    }
 
-    bool is_tag() const { return kind() != Kind::text; }
+    bool is_tag() const { return kind_ != Kind::text; }
     // <name ...> (not empty), </name>, <name .../>
-    bool opens(std::string_view tag) const { return kind() == Kind::open && name() == tag; }
-    bool closes(std::string_view tag) const { return kind() == Kind::close && name() == tag; }
-    bool is_empty_element(std::string_view tag) const { return kind() == Kind::empty && name() == tag; }
+    bool opens(std::string_view tag) const { return kind_ == Kind::open && shape()->name == tag; }
+    bool closes(std::string_view tag) const { return kind_ == Kind::close && shape()->name == tag; }
+    bool is_empty_element(std::string_view tag) const { return kind_ == Kind::empty && shape()->name == tag; }
     // An opening or empty tag of that name.
     bool starts(std::string_view tag) const
     {
-        return (kind() == Kind::open || kind() == Kind::empty) && name() == tag;
+        return (kind_ == Kind::open || kind_ == Kind::empty) && shape()->name == tag;
     }
     // The attribute's decoded value; null when the tag has none of that name.
     const std::string_view* attribute(std::string_view attribute_name) const;
@@ -52,17 +59,24 @@ public:
     // What the text of a tag says, worked out once per distinct tag.
     struct Shape {
         Kind kind;
+        std::string_view text;
         std::string_view name;
         std::span<const XmlAttribute> attributes;
     };
 
 private:
     friend class XmlLines;
-    static const Shape text_shape;
-    XmlLine(const Shape* shape, std::string_view text) : shape_(shape), text_(text) {}
+    explicit XmlLine(const Shape* shape) : data_(shape), kind_(shape->kind) {}
+    explicit XmlLine(std::string_view text)
+        : data_(text.data()), size_(static_cast<std::uint32_t>(text.size()))
+    {
+    }
+    const Shape* shape() const { return static_cast<const Shape*>(data_); }
 
-    const Shape* shape_;
-    std::string_view text_;
+    // A document holds millions of lines: sixteen bytes each.
+    const void* data_ = nullptr; // the shape of a tag, the characters of a text
+    std::uint32_t size_ = 0;     // of a text
+    Kind kind_ = Kind::text;
 };
 
 // Consecutive lines of a part, such as one block of the body; the part's

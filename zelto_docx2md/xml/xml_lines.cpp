@@ -48,13 +48,11 @@ public:
         return out;
     }
 
-    // The stored text and shape of a tag text seen before, else nulls.
-    std::pair<std::string_view, const XmlLine::Shape*> find(std::string_view text) const
+    // The shape of a tag text seen before, else null.
+    const XmlLine::Shape* find(std::string_view text) const
     {
         const auto found = shapes_.find(text);
-        return found == shapes_.end() ? std::pair<std::string_view, const XmlLine::Shape*>{}
-                                      : std::pair<std::string_view, const XmlLine::Shape*>{found->first,
-                                                                                           found->second};
+        return found == shapes_.end() ? nullptr : found->second;
     }
     void remember(std::string_view stored_text, const XmlLine::Shape* shape) { shapes_.emplace(stored_text, shape); }
 
@@ -122,8 +120,8 @@ void XmlLines::add_tag(XmlLine::Kind kind, std::string_view name, std::span<cons
     }
     text += kind == XmlLine::Kind::empty ? "/>" : kind == XmlLine::Kind::declaration ? "?>" : ">";
 
-    if (const auto [stored, shape] = store_->find(text); shape) {
-        lines_.push_back(XmlLine(shape, stored));
+    if (const XmlLine::Shape* shape = store_->find(text)) {
+        lines_.push_back(XmlLine(shape));
         return;
     }
     const std::string_view stored = store_->copy(text);
@@ -135,9 +133,9 @@ void XmlLines::add_tag(XmlLine::Kind kind, std::string_view name, std::span<cons
                                                      : store_->copy(attribute.value);
     }
     XmlLine::Shape* shape = store_->allocate_array<XmlLine::Shape>(1);
-    *shape = {kind, stored.substr(name_at, name.size()), {stored_attributes, attributes.size()}};
+    *shape = {kind, stored, stored.substr(name_at, name.size()), {stored_attributes, attributes.size()}};
     store_->remember(stored, shape);
-    lines_.push_back(XmlLine(shape, stored));
+    lines_.push_back(XmlLine(shape));
 }
 
 void XmlLines::add(XmlLine::Kind kind, std::string_view name, std::span<const XmlAttribute> attributes,
@@ -147,8 +145,8 @@ void XmlLines::add(XmlLine::Kind kind, std::string_view name, std::span<const Xm
         add_text(text);
         return;
     }
-    if (const auto [stored, shape] = store_->find(text); shape) {
-        lines_.push_back(XmlLine(shape, stored));
+    if (const XmlLine::Shape* shape = store_->find(text)) {
+        lines_.push_back(XmlLine(shape));
         return;
     }
     const std::string_view stored = store_->copy(text);
@@ -156,20 +154,20 @@ void XmlLines::add(XmlLine::Kind kind, std::string_view name, std::span<const Xm
     for (std::size_t i = 0; i < attributes.size(); ++i)
         stored_attributes[i] = {store_->copy(attributes[i].name), store_->copy(attributes[i].value)};
     XmlLine::Shape* shape = store_->allocate_array<XmlLine::Shape>(1);
-    *shape = {kind, store_->copy(name), {stored_attributes, attributes.size()}};
+    *shape = {kind, stored, store_->copy(name), {stored_attributes, attributes.size()}};
     store_->remember(stored, shape);
-    lines_.push_back(XmlLine(shape, stored));
+    lines_.push_back(XmlLine(shape));
 }
 
 void XmlLines::add_text(std::string_view escaped_text)
 {
-    lines_.push_back(XmlLine(&XmlLine::text_shape, store_->copy(escaped_text)));
+    lines_.push_back(XmlLine(store_->copy(escaped_text)));
 }
 
 void XmlLines::extend_last_text(std::string_view escaped_text)
 {
     XmlLine& last = lines_.back();
-    last.text_ = store_->extend(last.text_, escaped_text);
+    last = XmlLine(store_->extend(last.text(), escaped_text));
 }
 
 } // namespace zelto::docx2md
