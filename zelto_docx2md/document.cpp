@@ -129,17 +129,7 @@ std::string Document::get_document() const
     for (const Paragraph& paragraph : paragraphs_)
         if (paragraph.paragraph_class == ParagraphClass::multicolumns)
             markers.push_back(paragraph.md_text);
-    // Room for the longest UTF-8 the characters can take: pages never
-    // written cost nothing, and a string doubling its way up would hold the
-    // text one and a half times over.
-    std::size_t characters = 0;
-    for (const Paragraph& paragraph : paragraphs_) {
-        characters += paragraph.md_text.size() + paragraph.text_to_write_with_reviser.size() + 4;
-        for (const std::u32string& remark : paragraph.remarks)
-            characters += remark.size() + 4;
-    }
     std::string text;
-    text.reserve(4 * characters);
     if (!markers.empty() && paragraphs_.front().paragraph_class != ParagraphClass::multicolumns)
         common::append_utf8(text, markers.front() + U"\n\n");
     std::size_t next_marker = 1;

@@ -28,20 +28,25 @@ int Docx2Md::make_md(const std::string& md_file)
     return 0;
 }
 
+std::string Docx2Md::get_md_utf8() const
+{
+    // Made in UTF-8 from the start: the whole text in four bytes a character
+    // beside its UTF-8 was the largest thing held at the end.
+    std::string text = common::to_utf8(ctx.frm.get_configurations());
+    text += doc.get_document();
+    return text;
+}
+
 std::u32string Docx2Md::get_md_text() const
 {
-    return ctx.frm.get_configurations() + common::to_u32(doc.get_document());
+    return common::to_u32(get_md_utf8());
 }
 
 int Docx2Md::save(const std::string& md_file)
 {
     if (const int status = make_md(md_file))
         return status;
-    // Written as UTF-8 from the start: the whole text in four bytes a
-    // character beside its UTF-8 was the largest thing held at the end.
-    std::string text = common::to_utf8(ctx.frm.get_configurations());
-    text += doc.get_document();
-    io.write_md_file(text);
+    io.write_md_file(get_md_utf8());
     io.save_images(get_images());
     return 0;
 }

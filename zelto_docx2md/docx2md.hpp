@@ -29,6 +29,7 @@ public:
     int make_md(const std::string& md_file);
     // The Markdown text: the configuration header and the document.
     std::u32string get_md_text() const;
+    std::string get_md_utf8() const;
     // Makes the Markdown text and writes it to `md_file` (empty: named after
     // the input; "-": standard output). Returns 0, or the exit status of a
     // failed output check, in which case nothing was written. Throws

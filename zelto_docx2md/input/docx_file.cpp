@@ -110,18 +110,18 @@ XmlLines DocxFile::read_xml_file(std::string_view part)
 {
     if (part.empty() || !package_.contains(part))
         return {};
+    const std::uint64_t read_before = total_read_;
     if (auto lines = canonical_lines(read_part(part)))
         return std::move(*lines);
     // Not well-formed: what a word processor may still show is read as the
     // part's text cut at its tags (read again, not counted again: the
     // parser spent the text).
-    return literal_lines(read_part(part, false));
+    total_read_ = read_before;
+    return literal_lines(read_part(part));
 }
 
-std::string DocxFile::read_part(std::string_view part, bool counted)
+std::string DocxFile::read_part(std::string_view part)
 {
-    if (!counted)
-        total_read_ -= std::min(total_read_, last_part_size_);
     std::string bytes;
     try {
         package_.set_part_limit(std::min(PART_LIMIT, TOTAL_LIMIT - total_read_));
@@ -130,7 +130,6 @@ std::string DocxFile::read_part(std::string_view part, bool counted)
         stop_unpacking();
     }
     total_read_ += bytes.size();
-    last_part_size_ = bytes.size();
     return readable_xml(std::move(bytes));
 }
 

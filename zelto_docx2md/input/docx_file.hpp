@@ -40,16 +40,14 @@ public:
 
 private:
     [[noreturn]] void stop_unpacking() const;
-    // The part's bytes as UTF-8, counted against the limits; the part read
-    // last can be read again without counting it twice.
-    std::string read_part(std::string_view part, bool counted = true);
+    // The part's bytes as UTF-8, counted against the limits.
+    std::string read_part(std::string_view part);
     std::string part_of_type(std::string_view source, std::string_view type, std::string_view fallback) const;
 
     std::string docx_file_;
     ooxml::PackageReader package_;
     std::string document_part_;
     std::uint64_t total_read_ = 0;
-    std::uint64_t last_part_size_ = 0;
 };
 
 } // namespace zelto::docx2md

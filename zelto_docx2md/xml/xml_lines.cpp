@@ -120,10 +120,8 @@ void XmlLines::add_tag(XmlLine::Kind kind, std::string_view name, std::span<cons
     }
     text += kind == XmlLine::Kind::empty ? "/>" : kind == XmlLine::Kind::declaration ? "?>" : ">";
 
-    if (const XmlLine::Shape* shape = store_->find(text)) {
-        lines_.push_back(XmlLine(shape));
+    if (add_seen_tag(text))
         return;
-    }
     const std::string_view stored = store_->copy(text);
     XmlAttribute* stored_attributes = store_->allocate_array<XmlAttribute>(attributes.size());
     for (std::size_t i = 0; i < attributes.size(); ++i) {
@@ -132,10 +130,7 @@ void XmlLines::add_tag(XmlLine::Kind kind, std::string_view name, std::span<cons
         stored_attributes[i].value = places[i].plain ? stored.substr(places[i].value, attribute.value.size())
                                                      : store_->copy(attribute.value);
     }
-    XmlLine::Shape* shape = store_->allocate_array<XmlLine::Shape>(1);
-    *shape = {kind, stored, stored.substr(name_at, name.size()), {stored_attributes, attributes.size()}};
-    store_->remember(stored, shape);
-    lines_.push_back(XmlLine(shape));
+    add_new_tag(kind, stored, stored.substr(name_at, name.size()), {stored_attributes, attributes.size()});
 }
 
 void XmlLines::add(XmlLine::Kind kind, std::string_view name, std::span<const XmlAttribute> attributes,
@@ -145,17 +140,28 @@ void XmlLines::add(XmlLine::Kind kind, std::string_view name, std::span<const Xm
         add_text(text);
         return;
     }
-    if (const XmlLine::Shape* shape = store_->find(text)) {
-        lines_.push_back(XmlLine(shape));
+    if (add_seen_tag(text))
         return;
-    }
-    const std::string_view stored = store_->copy(text);
     XmlAttribute* stored_attributes = store_->allocate_array<XmlAttribute>(attributes.size());
     for (std::size_t i = 0; i < attributes.size(); ++i)
         stored_attributes[i] = {store_->copy(attributes[i].name), store_->copy(attributes[i].value)};
+    add_new_tag(kind, store_->copy(text), store_->copy(name), {stored_attributes, attributes.size()});
+}
+
+bool XmlLines::add_seen_tag(std::string_view text)
+{
+    const XmlLine::Shape* shape = store_->find(text);
+    if (shape)
+        lines_.push_back(XmlLine(shape));
+    return shape != nullptr;
+}
+
+void XmlLines::add_new_tag(XmlLine::Kind kind, std::string_view stored_text, std::string_view stored_name,
+                           std::span<const XmlAttribute> stored_attributes)
+{
     XmlLine::Shape* shape = store_->allocate_array<XmlLine::Shape>(1);
-    *shape = {kind, stored, store_->copy(name), {stored_attributes, attributes.size()}};
-    store_->remember(stored, shape);
+    *shape = {kind, stored_text, stored_name, stored_attributes};
+    store_->remember(stored_text, shape);
     lines_.push_back(XmlLine(shape));
 }
 

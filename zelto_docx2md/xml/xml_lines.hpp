@@ -40,6 +40,12 @@ public:
 private:
     class Store;
 
+    // The line of a tag whose text was seen before; false for a new one.
+    bool add_seen_tag(std::string_view text);
+    // The line of a new tag, its parts already in the store.
+    void add_new_tag(XmlLine::Kind kind, std::string_view stored_text, std::string_view stored_name,
+                     std::span<const XmlAttribute> stored_attributes);
+
     std::vector<XmlLine> lines_;
     std::shared_ptr<Store> store_;
 };
