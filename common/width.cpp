@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 
 namespace zelto::common {
 
@@ -47,9 +48,33 @@ int class_width(EastAsianWidth width)
     return width == EastAsianWidth::fullwidth || width == EastAsianWidth::wide ? 2 : 1;
 }
 
+int symbol_aware_width(char32_t c, EastAsianWidth width)
+{
+    return is_full_width_symbol(c) ? 2 : class_width(width);
+}
+
 int symbol_aware_width(char32_t c)
 {
-    return is_full_width_symbol(c) ? 2 : class_width(east_asian_width(c));
+    return symbol_aware_width(c, east_asian_width(c));
+}
+
+bool is_listed_symbol(char32_t c)
+{
+    return listed_symbols.find(c) != std::u32string_view::npos
+           || std::any_of(symbol_ranges.begin(), symbol_ranges.end(),
+                          [c](const Range& r) { return c >= r.first && c <= r.last; });
+}
+
+// Widths are asked of every character of every paragraph, several times.
+const std::bitset<0x10000>& basic_plane_symbols()
+{
+    static const std::bitset<0x10000> symbols = [] {
+        std::bitset<0x10000> set;
+        for (char32_t c = 0; c < 0x10000; ++c)
+            set[c] = is_listed_symbol(c);
+        return set;
+    }();
+    return symbols;
 }
 
 int next_tab_stop(int width)
@@ -70,13 +95,10 @@ bool is_full_width_symbol(char32_t c)
     // Most characters of a document are Latin, kana or kanji, none of them listed.
     if (c < U'§' || (c >= 0x3040 && c <= 0x31FF) || (c >= 0x3400 && c <= 0x9FFF))
         return false;
-    if (listed_symbols.find(c) != std::u32string_view::npos)
-        return true;
-    return std::any_of(symbol_ranges.begin(), symbol_ranges.end(),
-                       [c](const Range& r) { return c >= r.first && c <= r.last; });
+    return c < 0x10000 ? basic_plane_symbols()[c] : is_listed_symbol(c);
 }
 
-double get_real_width(std::u32string_view text)
+double get_real_width(std::u32string_view text, double stop_above)
 {
     double width = 0;
     bool has_previous = false;
@@ -86,12 +108,14 @@ double get_real_width(std::u32string_view text)
             width = next_tab_stop(static_cast<int>(width));
             continue;
         }
-        EastAsianWidth current = east_asian_width(c);
-        width += symbol_aware_width(c);
+        const EastAsianWidth current = east_asian_width(c);
+        width += symbol_aware_width(c, current);
         if (has_previous && current != previous)
             width += 0.5;
         previous = current;
         has_previous = true;
+        if (width > stop_above)
+            break;
     }
     return width;
 }

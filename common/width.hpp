@@ -2,6 +2,7 @@
 // Width of text in display columns: full-width characters 2, half-width 1,
 // a tab to the next multiple of 4.
 
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,9 @@ constexpr int TAB_WIDTH = 4;
 // The converters' width: the symbol set counts 2, and half a column is added
 // where the East Asian Width class changes (the gap a word processor puts
 // between Japanese and Latin text).
-double get_real_width(std::u32string_view text);
+// Widths only grow along the text: past `stop_above` the rest is not
+// measured, and the width so far is returned.
+double get_real_width(std::u32string_view text, double stop_above = std::numeric_limits<double>::infinity());
 
 // The editor's width: as above without the half columns.
 int get_editor_width(std::u32string_view text);

@@ -174,12 +174,15 @@ void read_document_settings(Form& frm, const XmlLines& document)
         tallies.read(line);
         if (line.kind() != XmlLine::Kind::empty && line.kind() != XmlLine::Kind::open)
             continue;
-        width = XML::get_value("w:pgSz", "w:w", width, line);
-        height = XML::get_value("w:pgSz", "w:h", height, line);
-        top = XML::get_value("w:pgMar", "w:top", top, line);
-        bottom = XML::get_value("w:pgMar", "w:bottom", bottom, line);
-        left = XML::get_value("w:pgMar", "w:left", left, line);
-        right = XML::get_value("w:pgMar", "w:right", right, line);
+        if (line.name() == "w:pgSz") {
+            width = XML::get_value("w:pgSz", "w:w", width, line);
+            height = XML::get_value("w:pgSz", "w:h", height, line);
+        } else if (line.name() == "w:pgMar") {
+            top = XML::get_value("w:pgMar", "w:top", top, line);
+            bottom = XML::get_value("w:pgMar", "w:bottom", bottom, line);
+            left = XML::get_value("w:pgMar", "w:left", left, line);
+            right = XML::get_value("w:pgMar", "w:right", right, line);
+        }
         frm.line_number = XML::is_this_tag("w:lnNumType", frm.line_number, line);
     }
     read_paper(frm, width, height);

@@ -40,18 +40,20 @@ RawLengths read_raw_lengths(XmlSpan lines, bool skip_former)
                 in_former = false;
             continue;
         }
-        raw.before = XML::get_value("w:spacing", "w:before", raw.before, line);
-        raw.after = XML::get_value("w:spacing", "w:after", raw.after, line);
-        raw.line = XML::get_value("w:spacing", "w:line", raw.line, line);
-        if (line.starts("w:ind")) {
+        if (line.starts("w:spacing")) {
+            raw.before = XML::get_value("w:spacing", "w:before", raw.before, line);
+            raw.after = XML::get_value("w:spacing", "w:after", raw.after, line);
+            raw.line = XML::get_value("w:spacing", "w:line", raw.line, line);
+        } else if (line.starts("w:ind")) {
             raw.has_first_or_hanging |= line.attribute("w:firstLine") || line.attribute("w:hanging");
             raw.has_left |= line.attribute("w:left") != nullptr;
+            raw.first_line = XML::get_value("w:ind", "w:firstLine", raw.first_line, line);
+            raw.hanging = XML::get_value("w:ind", "w:hanging", raw.hanging, line);
+            raw.left = XML::get_value("w:ind", "w:left", raw.left, line);
+            raw.right = XML::get_value("w:ind", "w:right", raw.right, line);
+        } else {
+            raw.table_indent = XML::get_value("w:tblInd", "w:w", raw.table_indent, line);
         }
-        raw.first_line = XML::get_value("w:ind", "w:firstLine", raw.first_line, line);
-        raw.hanging = XML::get_value("w:ind", "w:hanging", raw.hanging, line);
-        raw.left = XML::get_value("w:ind", "w:left", raw.left, line);
-        raw.right = XML::get_value("w:ind", "w:right", raw.right, line);
-        raw.table_indent = XML::get_value("w:tblInd", "w:w", raw.table_indent, line);
     }
     return raw;
 }

@@ -45,7 +45,8 @@ bool fits_on_one_line(const Paragraph& paragraph, const Form& frm)
     const Lengths& docx = paragraph.length_docx;
     const double indents = docx[LengthKey::first_indent] + docx[LengthKey::left_indent] + docx[LengthKey::right_indent];
     const double available = frm.paper().width_cm - frm.left_margin - frm.right_margin - indents * COLUMN_CM;
-    return common::get_real_width(shown_text(paragraph.raw_text)) * COLUMN_CM <= available;
+    // A column's slack above the limit keeps the comparison exact.
+    return common::get_real_width(shown_text(paragraph.raw_text), available / COLUMN_CM + 1) * COLUMN_CM <= available;
 }
 
 // Returns whether anything changed.

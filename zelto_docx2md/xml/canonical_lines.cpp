@@ -80,9 +80,12 @@ bool has_element_child(pugi::xml_node node)
 std::size_t expected_lines(std::string_view xml)
 {
     std::size_t count = 2;
-    for (std::size_t i = 0; i < xml.size(); ++i)
-        if (xml[i] == '<' || (xml[i] == '>' && i + 1 < xml.size() && xml[i + 1] != '<' && !is_blank(xml[i + 1])))
+    for (std::size_t i = xml.find('<'); i != std::string_view::npos; i = xml.find('<', i + 1)) {
+        ++count;
+        // Text before the tag.
+        if (i > 0 && xml[i - 1] != '>' && !is_blank(xml[i - 1]))
             ++count;
+    }
     return count;
 }
 
@@ -323,11 +326,9 @@ void Canonicaliser::read_attributes(pugi::xml_node node, std::string_view elemen
         std::string_view value = attribute.value();
         if (has_line_feed(value))
             value = changed_values_.emplace_back(without_line_feeds(value));
-        if (name.starts_with("w:")) {
-            std::string measured = measure_without_unit(element, std::string(value));
-            if (measured != value)
-                value = changed_values_.emplace_back(std::move(measured));
-        }
+        if (name.starts_with("w:"))
+            if (std::optional<std::string> measured = measure_without_unit(element, value))
+                value = changed_values_.emplace_back(std::move(*measured));
         attributes_.push_back({name, value});
     }
     if (attributes_.size() > 1)
