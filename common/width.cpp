@@ -70,8 +70,12 @@ const std::bitset<0x10000>& basic_plane_symbols()
 {
     static const std::bitset<0x10000> symbols = [] {
         std::bitset<0x10000> set;
-        for (char32_t c = 0; c < 0x10000; ++c)
-            set[c] = is_listed_symbol(c);
+        for (const char32_t c : listed_symbols)
+            if (c < 0x10000)
+                set[c] = true;
+        for (const Range& range : symbol_ranges)
+            for (char32_t c = range.first; c <= range.last && c < 0x10000; ++c)
+                set[c] = true;
         return set;
     }();
     return symbols;

@@ -219,6 +219,14 @@ std::string Element::to_string() const
 
 void append_escaped(std::string& out, std::string_view text, bool in_attribute)
 {
+    const auto is_special = [in_attribute](char c) {
+        return c == '&' || c == '<' || c == '>' || (c == '"' && in_attribute);
+    };
+    // Most texts and values hold none of the characters.
+    if (std::none_of(text.begin(), text.end(), is_special)) {
+        out += text;
+        return;
+    }
     std::size_t plain = 0; // start of the text not yet written
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char* entity = text[i] == '&'                  ? "&amp;"

@@ -75,6 +75,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"other_prefix", "<x:p><x:r><x:t>a</x:t></x:r></x:p>",
              {"<w:p>", "<w:r>", "<w:t>", "a", "</w:t>", "</w:r>", "</w:p>"},
              std::string(" xmlns:x=\"") + W + "\""},
+        Case{"prefix_renamed_only_inside_its_declaration",
+             std::string("<w:sectPr><w:pgSz xmlns:x=\"") + W + "\"><x:p/></w:pgSz><x:p/></w:sectPr>",
+             {"<w:sectPr>", std::string("<w:pgSz xmlns:w=\"") + W + "\">", "<w:p/>", "</w:pgSz>", "<x:p/>",
+              "</w:sectPr>"}},
+        Case{"default_namespace_renamed", std::string("<p xmlns=\"") + W + "\"><r/></p><q/>",
+             {std::string("<w:p xmlns:w=\"") + W + "\">", "<w:r/>", "</w:p>", "<q/>"}},
         Case{"floating_picture_offsets", "<wp:positionH><wp:posOffset>-12700</wp:posOffset></wp:positionH>"
                                          "<wp:positionV><wp:align>top</wp:align></wp:positionV>"
                                          "<wp14:sizeRelH><wp14:pctWidth>50000</wp14:pctWidth></wp14:sizeRelH>",

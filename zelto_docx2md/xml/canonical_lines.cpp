@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <deque>
 #include <optional>
 #include <string>
@@ -89,9 +90,15 @@ std::size_t expected_lines(std::string_view xml)
     return count;
 }
 
+bool is_line_feed(char c)
+{
+    return c == '\r' || c == '\n';
+}
+
+// Not find_first_of, which searches its set once for every character.
 bool has_line_feed(std::string_view text)
 {
-    return text.find_first_of("\r\n") != std::string_view::npos;
+    return std::any_of(text.begin(), text.end(), is_line_feed);
 }
 
 class Canonicaliser {
@@ -103,6 +110,7 @@ private:
     struct Scope {
         std::string_view prefix;
         std::optional<std::string_view> canonical; // of its namespace, if known
+        bool renames() const { return canonical && *canonical != prefix; }
     };
     enum class Wrapping { tag, transparent, field };
     struct Frame {
@@ -117,6 +125,8 @@ private:
     bool is_dropped(pugi::xml_node node, std::string_view name) const;
     bool is_dropped(pugi::xml_node node) const { return is_dropped(node, qualified(node.name(), false)); }
     void visit(pugi::xml_node node);
+    void declare(std::string_view prefix, std::string_view uri);
+    void drop_scopes(std::size_t mark);
     void leave(Frame& frame);
     pugi::xml_node next_child(pugi::xml_node parent, std::string_view parent_name, pugi::xml_node after) const;
     // Names live in the parsed part or among the names made here, as long as
@@ -130,6 +140,10 @@ private:
     void emit_field_start(std::string_view instruction);
 
     std::vector<Scope> scopes_;
+    // Scopes whose prefix is not their namespace's usual one: without any,
+    // every name stays as it is written.
+    std::size_t renaming_scopes_ = 0;
+    std::vector<std::size_t> ranks_; // of attributes_, reused for each tag
     std::vector<Frame> frames_;
     XmlLines lines_;
     std::string escaped_; // reused for each text
@@ -205,16 +219,18 @@ bool Canonicaliser::is_dropped(pugi::xml_node node, std::string_view name) const
 void Canonicaliser::visit(pugi::xml_node node)
 {
     const std::size_t mark = scopes_.size();
-    for (pugi::xml_attribute attribute : node.attributes()) {
-        const std::string_view name = attribute.name();
-        if (name == "xmlns")
-            scopes_.push_back({"", canonical_prefix(attribute.value())});
-        else if (name.starts_with("xmlns:"))
-            scopes_.push_back({name.substr(6), canonical_prefix(attribute.value())});
+    for (pugi::xml_attribute attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
+        const char* name = attribute.name();
+        if (name[0] != 'x' || std::strncmp(name, "xmlns", 5) != 0)
+            continue;
+        if (name[5] == '\0')
+            declare("", attribute.value());
+        else if (name[5] == ':')
+            declare(name + 6, attribute.value());
     }
     const std::string_view name = qualified(node.name(), false);
     if (is_dropped(node, name)) {
-        scopes_.resize(mark);
+        drop_scopes(mark);
         return;
     }
     if (name == "mc:AlternateContent" || name == "mc:Choice" || name == "mc:Fallback" || name == "w:sdt"
@@ -238,12 +254,12 @@ void Canonicaliser::visit(pugi::xml_node node)
             has_content = !is_dropped(child);
         } else if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
             const std::string_view value = child.value();
-            has_content = value.find_first_not_of("\r\n") != std::string_view::npos;
+            has_content = !std::all_of(value.begin(), value.end(), is_line_feed);
         }
     }
     if (!has_content) {
         emit_tag(XmlLine::Kind::empty, name, attributes_);
-        scopes_.resize(mark);
+        drop_scopes(mark);
         return;
     }
     emit_tag(XmlLine::Kind::open, name, attributes_);
@@ -259,8 +275,21 @@ void Canonicaliser::leave(Frame& frame)
         emit_tag(XmlLine::Kind::empty, "w:fldChar", FIELD_END);
         emit_tag(XmlLine::Kind::close, "w:r");
     }
-    scopes_.resize(frame.scope_mark);
+    drop_scopes(frame.scope_mark);
     frames_.pop_back();
+}
+
+void Canonicaliser::declare(std::string_view prefix, std::string_view uri)
+{
+    scopes_.push_back({prefix, canonical_prefix(uri)});
+    renaming_scopes_ += scopes_.back().renames();
+}
+
+void Canonicaliser::drop_scopes(std::size_t mark)
+{
+    for (std::size_t i = mark; i < scopes_.size(); ++i)
+        renaming_scopes_ -= scopes_[i].renames();
+    scopes_.resize(mark);
 }
 
 void Canonicaliser::emit_field_start(std::string_view instruction)
@@ -281,6 +310,8 @@ void Canonicaliser::emit_field_start(std::string_view instruction)
 
 std::string_view Canonicaliser::qualified(std::string_view raw, bool is_attribute) const
 {
+    if (renaming_scopes_ == 0)
+        return raw;
     const std::size_t colon = raw.find(':');
     const std::string_view prefix = colon == std::string_view::npos ? std::string_view() : raw.substr(0, colon);
     const std::string_view local = colon == std::string_view::npos ? raw : raw.substr(colon + 1);
@@ -331,10 +362,29 @@ void Canonicaliser::read_attributes(pugi::xml_node node, std::string_view elemen
                 value = changed_values_.emplace_back(std::move(*measured));
         attributes_.push_back({name, value});
     }
-    if (attributes_.size() > 1)
-        std::stable_sort(attributes_.begin(), attributes_.end(), [&](const XmlAttribute& a, const XmlAttribute& b) {
-            return attribute_rank(element, a.name) < attribute_rank(element, b.name);
-        });
+    if (attributes_.size() < 2)
+        return;
+    ranks_.clear();
+    for (const XmlAttribute& attribute : attributes_)
+        ranks_.push_back(attribute_rank(element, attribute.name));
+    if (attributes_.size() > 16) {
+        std::vector<std::size_t> order(attributes_.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return ranks_[a] < ranks_[b]; });
+        std::vector<XmlAttribute> sorted;
+        sorted.reserve(order.size());
+        for (const std::size_t i : order)
+            sorted.push_back(attributes_[i]);
+        attributes_ = std::move(sorted);
+        return;
+    }
+    // Stable: attributes of one rank keep their order.
+    for (std::size_t i = 1; i < attributes_.size(); ++i)
+        for (std::size_t j = i; j > 0 && ranks_[j - 1] > ranks_[j]; --j) {
+            std::swap(ranks_[j - 1], ranks_[j]);
+            std::swap(attributes_[j - 1], attributes_[j]);
+        }
 }
 
 void Canonicaliser::emit_tag(XmlLine::Kind kind, std::string_view name, std::span<const XmlAttribute> attributes)

@@ -56,8 +56,16 @@ public:
     }
     void remember(std::string_view stored_text, const XmlLine::Shape* shape) { shapes_.emplace(stored_text, shape); }
 
+    // Where an attribute's name and value stand in a tag's text; a value
+    // that needs no entities is read from the text itself.
+    struct Place {
+        std::size_t name;
+        std::size_t value;
+        bool plain;
+    };
     // Reused for composing tag texts.
     std::string scratch;
+    std::vector<Place> places;
 
 private:
     static constexpr std::size_t BLOCK_SIZE = 64 * 1024;
@@ -95,19 +103,12 @@ XmlLines::XmlLines() : store_(std::make_shared<Store>()) {}
 
 void XmlLines::add_tag(XmlLine::Kind kind, std::string_view name, std::span<const XmlAttribute> attributes)
 {
-    // Where each attribute's name and value stand in the text; a value
-    // that needs no entities is read from the text itself.
-    struct Place {
-        std::size_t name;
-        std::size_t value;
-        bool plain;
-    };
     std::string& text = store_->scratch;
     text = kind == XmlLine::Kind::close ? "</" : kind == XmlLine::Kind::declaration ? "<?" : "<";
     const std::size_t name_at = text.size();
     text += name;
-    std::vector<Place> places;
-    places.reserve(attributes.size());
+    std::vector<Store::Place>& places = store_->places;
+    places.clear();
     for (const XmlAttribute& attribute : attributes) {
         text += ' ';
         const std::size_t name_place = text.size();
