@@ -39,8 +39,10 @@ struct Regex::Code {
                                        : 0;
     }
 
-    // Throws std::invalid_argument for a malformed pattern.
-    pcre2_code* compile(Form form) const
+    // Throws std::invalid_argument for a malformed pattern. The JIT code
+    // costs several times the compiling: it is made when a form is first
+    // matched, not for a pattern that is only checked.
+    pcre2_code* compile(Form form, bool jit) const
     {
         int error = 0;
         PCRE2_SIZE offset = 0;
@@ -52,7 +54,8 @@ struct Regex::Code {
             std::u32string message(reinterpret_cast<const char32_t*>(buffer));
             throw std::invalid_argument("bad pattern " + to_utf8(pattern) + ": " + to_utf8(message));
         }
-        pcre2_jit_compile(code, PCRE2_JIT_COMPLETE);
+        if (jit)
+            pcre2_jit_compile(code, PCRE2_JIT_COMPLETE);
         return code;
     }
 
@@ -66,8 +69,10 @@ struct Regex::Code {
         else if (anchoring == PCRE2_ANCHORED)
             form = anchored;
         std::call_once(compiled[form], [&] {
-            if (!forms[form])
-                forms[form] = compile(form);
+            if (forms[form])
+                pcre2_jit_compile(forms[form], PCRE2_JIT_COMPLETE);
+            else
+                forms[form] = compile(form, true);
         });
         return {forms[form], form == unanchored ? match_options : match_options & ~anchoring};
     }
@@ -148,7 +153,7 @@ Regex::Regex(std::u32string_view pattern, bool caseless) : code_(std::make_uniqu
     code_->options = PCRE2_UTF | PCRE2_UCP;
     if (caseless)
         code_->options |= PCRE2_CASELESS;
-    code_->forms[Code::unanchored] = code_->compile(Code::unanchored);
+    code_->forms[Code::unanchored] = code_->compile(Code::unanchored, false);
     pcre2_pattern_info(code_->forms[Code::unanchored], PCRE2_INFO_CAPTURECOUNT, &code_->capture_count);
 }
 

@@ -3,6 +3,7 @@
 #include "common/number_text.hpp"
 #include "common/utf.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -31,9 +32,25 @@ constexpr Fraction FRACTIONS[] = {
     {0.73, 0.77, U".75"},   {0.147, 0.187, U".17"}, {0.813, 0.853, U".83"},
 };
 
+// The value of a number written here: ASCII, no locale, nothing allocated.
+double value_of(std::u32string_view text)
+{
+    char ascii[64];
+    std::size_t size = 0;
+    for (const char32_t c : text)
+        if (size < sizeof ascii)
+            ascii[size++] = static_cast<char>(c);
+    const char* first = ascii;
+    if (size > 0 && *first == '+')
+        ++first;
+    double value = 0;
+    std::from_chars(first, ascii + size, value);
+    return value;
+}
+
 bool writes_a_change(std::u32string_view text)
 {
-    const double value = std::stod(common::to_utf8(text));
+    const double value = value_of(text);
     return value < -0.1 || value > 0.1;
 }
 
@@ -68,8 +85,7 @@ std::vector<std::u32string> get_length_revisers(const Lengths& revi)
     add(U"v=", vertical_string(revi[LengthKey::space_before]));
     add(U"V=", vertical_string(revi[LengthKey::space_after]));
     add(U"X=", vertical_string(revi[LengthKey::line_spacing]));
-    const double first_reviser = std::stod(common::to_utf8(horizontal_string(-(first + left))))
-                                 - std::stod(common::to_utf8(horizontal_string(-left)));
+    const double first_reviser = value_of(horizontal_string(-(first + left))) - value_of(horizontal_string(-left));
     add(U"<<=", signed_number(first_reviser));
     add(U"<=", horizontal_string(-left));
     add(U">=", horizontal_string(-revi[LengthKey::right_indent]));
