@@ -72,24 +72,47 @@ std::optional<std::u32string> decode_utf8(std::string_view bytes)
 
 bool is_utf8(std::string_view bytes)
 {
-    // Markup is mostly ASCII: eight bytes at a time while it lasts.
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        while (i + 8 <= bytes.size()) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* end = p + bytes.size();
+    while (p < end) {
+        // Markup is mostly ASCII: eight bytes at a time while it lasts.
+        if (end - p >= 8) {
             std::uint64_t eight;
-            std::memcpy(&eight, bytes.data() + i, 8);
-            if (eight & 0x8080808080808080ull)
-                break;
-            i += 8;
+            std::memcpy(&eight, p, 8);
+            if (!(eight & 0x8080808080808080ull)) {
+                p += 8;
+                continue;
+            }
         }
-        // Up to the next ASCII byte after a stretch of others, where no
-        // sequence is cut.
-        std::size_t end = i;
-        while (end < bytes.size() && (end == i || static_cast<unsigned char>(bytes[end]) >= 0x80))
-            ++end;
-        if (!decode_into(bytes.substr(i, end - i), false, [](char32_t) {}))
+        const unsigned char lead = *p;
+        if (lead < 0x80) {
+            ++p;
+            continue;
+        }
+        // The second byte's range rules out the overlong forms, the
+        // surrogates and what lies beyond U+10FFFF.
+        std::ptrdiff_t length = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            low = lead == 0xE0 ? 0xA0 : low;
+            high = lead == 0xED ? 0x9F : high;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            low = lead == 0xF0 ? 0x90 : low;
+            high = lead == 0xF4 ? 0x8F : high;
+        } else {
             return false;
-        i = end;
+        }
+        if (end - p < length || p[1] < low || p[1] > high)
+            return false;
+        for (std::ptrdiff_t k = 2; k < length; ++k)
+            if ((p[k] & 0xC0) != 0x80)
+                return false;
+        p += length;
     }
     return true;
 }

@@ -18,6 +18,21 @@ TEST(Utf, RejectsMalformedUtf8)
         EXPECT_TRUE(is_utf8(good)) << good;
 }
 
+TEST(Utf, ValidityAgreesWithDecodingOnEverySequenceStart)
+{
+    // Seven ASCII bytes first: the sequence straddles an eight-byte block.
+    for (int lead = 0; lead < 256; ++lead)
+        for (int second = 0; second < 256; ++second)
+            for (const int third : {0x41, 0x80, 0x9F, 0xA0, 0xBF, 0xC0})
+                for (const int fourth : {0x41, 0x80, 0xBF}) {
+                    std::string bytes = "abcdefg";
+                    for (const int byte : {lead, second, third, fourth}) {
+                        bytes += static_cast<char>(byte);
+                        ASSERT_EQ(is_utf8(bytes), decode_utf8(bytes).has_value()) << lead << ' ' << second;
+                    }
+                }
+}
+
 TEST(Utf, RoundTrip)
 {
     std::u32string text = U"a§漢𠮷葛\U000E0100";

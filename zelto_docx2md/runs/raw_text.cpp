@@ -150,6 +150,7 @@ struct EmptyDecoration {
     common::Regex at_start;
     common::Regex at_end;
     std::u32string_view inside; // the group of the pair's inside
+    std::u32string_view marker; // in the text wherever any of the three matches
 };
 
 std::vector<EmptyDecoration> empty_decorations()
@@ -158,17 +159,18 @@ std::vector<EmptyDecoration> empty_decorations()
         std::u32string_view plain;
         std::u32string_view pair; // empty for a closing marker
         std::u32string_view inside;
+        std::u32string_view marker;
     };
     static constexpr Invisible INVISIBLE[] = {
-        {U"(?<!\\*)\\*\\*\\*", U"(?<!\\*)\\*\\*\\*(?!\\*)" ZELTO_INSIDE U"(?<!\\\\)\\*\\*\\*(?!\\*)", U"$1"},
-        {U"(?<!\\*)\\*\\*", U"(?<!\\*)\\*\\*(?!\\*)" ZELTO_INSIDE U"(?<!\\\\)\\*\\*(?!\\*)", U"$1"},
-        {U"(?<!\\*)\\*", U"(?<!\\*)\\*(?!\\*)" ZELTO_INSIDE U"(?<!\\\\)\\*(?!\\*)", U"$1"},
-        {U"//", U"//" ZELTO_INSIDE U"(?<!\\\\)//", U"$1"},
-        {U"\\^[0-9A-Za-z]{0,11}\\^", U"(\\^[0-9A-Za-z]{0,11}\\^)" ZELTO_INSIDE U"(?<!\\\\)\\1", U"$2"},
-        {U"->", U"->" ZELTO_INSIDE U"(?<!\\\\)<-", U"$1"},
-        {U"<-", U"", U""},
-        {U"\\+>", U"\\+>" ZELTO_INSIDE U"(?<!\\\\)<\\+", U"$1"},
-        {U"<\\+", U"", U""},
+        {U"(?<!\\*)\\*\\*\\*", U"(?<!\\*)\\*\\*\\*(?!\\*)" ZELTO_INSIDE U"(?<!\\\\)\\*\\*\\*(?!\\*)", U"$1", U"***"},
+        {U"(?<!\\*)\\*\\*", U"(?<!\\*)\\*\\*(?!\\*)" ZELTO_INSIDE U"(?<!\\\\)\\*\\*(?!\\*)", U"$1", U"**"},
+        {U"(?<!\\*)\\*", U"(?<!\\*)\\*(?!\\*)" ZELTO_INSIDE U"(?<!\\\\)\\*(?!\\*)", U"$1", U"*"},
+        {U"//", U"//" ZELTO_INSIDE U"(?<!\\\\)//", U"$1", U"//"},
+        {U"\\^[0-9A-Za-z]{0,11}\\^", U"(\\^[0-9A-Za-z]{0,11}\\^)" ZELTO_INSIDE U"(?<!\\\\)\\1", U"$2", U"^"},
+        {U"->", U"->" ZELTO_INSIDE U"(?<!\\\\)<-", U"$1", U"->"},
+        {U"<-", U"", U"", U"<-"},
+        {U"\\+>", U"\\+>" ZELTO_INSIDE U"(?<!\\\\)<\\+", U"$1", U"+>"},
+        {U"<\\+", U"", U"", U"<+"},
     };
     std::vector<EmptyDecoration> out;
     for (const auto& d : INVISIBLE) {
@@ -177,7 +179,7 @@ std::vector<EmptyDecoration> empty_decorations()
         if (!d.pair.empty())
             pair.emplace(U"(?<!\\\\)" + std::u32string(d.pair));
         out.push_back({std::move(pair), common::Regex(U"^(" + plain + U")" ZELTO_SOME),
-                       common::Regex(ZELTO_SOME U"(?<!\\\\)(" + plain + U")$"), d.inside});
+                       common::Regex(ZELTO_SOME U"(?<!\\\\)(" + plain + U")$"), d.inside, d.marker});
     }
     return out;
 }
@@ -197,6 +199,8 @@ std::u32string drop_empty_decorations(std::u32string text)
     for (size_t round = 0; round <= text.size(); ++round) {
         const std::u32string before = text;
         for (const auto& d : decorations) {
+            if (text.find(d.marker) == std::u32string::npos)
+                continue;
             if (d.pair)
                 text = d.pair->replace(text, d.inside);
             text = d.at_start.replace(text, U"$2$1", 1);

@@ -14,9 +14,25 @@ bool is_digit(char32_t c)
     return (c >= U'0' && c <= U'9') || (c >= U'０' && c <= U'９');
 }
 
+// Asked twice of every character: a switch, not a search of a string.
 bool is_stop(char32_t c)
 {
-    return std::u32string_view(U",.，、．。").find(c) != std::u32string_view::npos;
+    switch (c) {
+    case U',':
+    case U'.':
+    case U'，':
+    case U'、':
+    case U'．':
+    case U'。':
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool may_repeat_into_decorator(char32_t c)
+{
+    return c == U'*' || c == U'-' || c == U'+' || c == U'>' || c == U'<';
 }
 
 bool is_open_font_decorator(std::u32string_view phrase)
@@ -217,7 +233,7 @@ private:
             return {.length = escaped_[pos_] ? 0u : 1u};
         if (c == U'~' || c == U'/')
             return {.length = ends_with(std::u32string(2, c)) ? 2u : 0u};
-        if (std::u32string_view(U"*-+><").find(c) == std::u32string_view::npos)
+        if (!may_repeat_into_decorator(c))
             return {};
         size_t run = 0;
         while (run < 3 && run < phrase_.size() && phrase_[phrase_.size() - 1 - run] == c)
