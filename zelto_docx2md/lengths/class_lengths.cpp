@@ -5,7 +5,6 @@
 #include "zelto_docx2md/xml/xml_helpers.hpp"
 
 #include <string>
-#include <vector>
 
 namespace zelto::docx2md {
 
@@ -14,16 +13,19 @@ namespace {
 // Entry `depth` (from 1) of a comma-separated list; absent when missing or empty.
 bool list_entry(std::u32string_view list, int depth, double& value)
 {
-    std::vector<std::u32string> entries(1);
+    const auto index = static_cast<std::size_t>(depth < 1 ? 0 : depth - 1);
+    std::u32string entry;
+    std::size_t at = 0; // the entry the character belongs to
     for (const char32_t c : list) {
         // The form writes its lists "0.0, 0.5, …": the blanks are no part of a number.
-        if (c == U',')
-            entries.emplace_back();
-        else if (c != U' ')
-            entries.back() += c;
+        if (c == U',') {
+            if (at++ == index)
+                break;
+        } else if (c != U' ' && at == index) {
+            entry += c;
+        }
     }
-    const auto index = static_cast<std::size_t>(depth < 1 ? 0 : depth - 1);
-    return index < entries.size() && read_decimal(common::to_utf8(entries[index]), value);
+    return at >= index && read_decimal(common::to_utf8(entry), value);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "dialect/decoration_tables.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace zelto::docx2md {
 
@@ -230,25 +231,38 @@ std::u32string CharsDatum::prepare_imm(FieldState field_state, std::u32string_vi
     if (!footer && text.find_first_of(U"\\*`~/-+<>@_^{}&") == std::u32string_view::npos)
         return std::u32string(text);
     std::u32string t(footer && field_state == FieldState::begin ? footer_instruction(text) : std::u32string(text));
-    t = replace_all(t, U"\\", U"\\\\");
-    t = replace_all(t, U"*", U"\\*");
-    t = replace_all(t, U"`", U"\\`");
-    t = replace_all(t, U"~~", U"\\~\\~");
-    t = replace_all(t, U"//", U"\\/\\/");
+    // Each step is taken only where the text holds what it looks for: most
+    // text needs one or two of them, and each would copy the whole text.
+    const auto has = [&t](std::u32string_view part) { return t.find(part) != std::u32string::npos; };
+    for (const auto& [from, to] : {std::pair{U"\\", U"\\\\"}, std::pair{U"*", U"\\*"}, std::pair{U"`", U"\\`"},
+                                   std::pair{U"~~", U"\\~\\~"}, std::pair{U"//", U"\\/\\/"}})
+        if (has(from))
+            t = replace_all(t, from, to);
     // Web addresses stay readable.
-    t = web_address.replace(t, U"$1//");
+    if (has(U"\\/\\/"))
+        t = web_address.replace(t, U"$1//");
     for (char32_t c : std::u32string_view(U"-+><"))
-        t = escape_doubled(t, c);
-    t = font.replace(t, U"\\@$1\\@");
-    t = underline.replace(t, U"\\_$1\\_");
-    t = color.replace(t, U"\\^$1\\^");
-    t = highlight.replace(t, U"\\_$1\\_");
+        if (has(std::u32string(2, c)))
+            t = escape_doubled(t, c);
+    if (has(U"@"))
+        t = font.replace(t, U"\\@$1\\@");
+    if (has(U"_"))
+        t = underline.replace(t, U"\\_$1\\_");
+    if (has(U"^"))
+        t = color.replace(t, U"\\^$1\\^");
+    if (has(U"_"))
+        t = highlight.replace(t, U"\\_$1\\_");
     for (std::u32string_view marker : {U"->", U"<-", U"+>", U"<+", U"{{", U"}}"})
-        t = replace_all(t, marker, U"\\" + std::u32string(marker));
-    t = replace_all(t, U"&lt;", U"\\&lt;");
-    t = replace_all(t, U"&gt;", U"\\&gt;");
-    t = sign_after_lt.replace(t, U"\\&lt;\\$1");
-    t = sign_before_gt.replace(t, U"\\$1\\&gt;");
+        if (has(marker))
+            t = replace_all(t, marker, U"\\" + std::u32string(marker));
+    if (has(U"&lt;"))
+        t = replace_all(t, U"&lt;", U"\\&lt;");
+    if (has(U"&gt;"))
+        t = replace_all(t, U"&gt;", U"\\&gt;");
+    if (has(U"\\&lt;"))
+        t = sign_after_lt.replace(t, U"\\&lt;\\$1");
+    if (has(U"\\&gt;"))
+        t = sign_before_gt.replace(t, U"\\$1\\&gt;");
     if (footer && field_state != FieldState::begin)
         t = page_letter.replace(t, U"\\$1");
     return t;

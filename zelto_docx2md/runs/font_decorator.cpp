@@ -102,9 +102,9 @@ void FontDecorator::set_fds(const std::vector<std::u32string>& decorators)
 namespace {
 
 // The dialect closes a sub- or superscript with a bare "}".
-std::u32string_view written(const std::u32string& field)
+std::u32string_view written(std::u32string_view field)
 {
-    return field == U"_}" || field == U"^}" ? U"}" : std::u32string_view(field);
+    return field == U"_}" || field == U"^}" ? U"}" : field;
 }
 
 } // namespace
@@ -113,7 +113,8 @@ std::u32string FontDecorator::get_ord_fds() const
 {
     std::u32string text;
     for (const auto& field : fields_)
-        text += written(field);
+        if (!field.empty())
+            text += written(field);
     return text;
 }
 
@@ -121,7 +122,8 @@ std::u32string FontDecorator::get_rev_fds() const
 {
     std::u32string text;
     for (auto it = fields_.rbegin(); it != fields_.rend(); ++it)
-        text += written(*it);
+        if (!it->empty())
+            text += written(*it);
     return text;
 }
 
