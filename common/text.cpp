@@ -50,6 +50,14 @@ std::vector<std::u32string> split_lines(std::u32string_view text)
     return lines;
 }
 
+bool has_any_of(std::u32string_view text, std::string_view set)
+{
+    bool in_set[128] = {};
+    for (const char c : set)
+        in_set[static_cast<unsigned char>(c) & 0x7F] = true;
+    return std::any_of(text.begin(), text.end(), [&in_set](char32_t c) { return c < 128 && in_set[c]; });
+}
+
 bool contains(const std::vector<std::u32string>& texts, std::u32string_view item)
 {
     return std::find(texts.begin(), texts.end(), item) != texts.end();

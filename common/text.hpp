@@ -20,6 +20,10 @@ std::u32string_view strip_white_space(std::u32string_view text);
 // The pieces between line feeds: n line feeds give n + 1 lines.
 std::vector<std::u32string> split_lines(std::u32string_view text);
 
+// Whether the text holds one of the ASCII characters of `set`: one table
+// look-up per character, where find_first_of searches the set for each.
+bool has_any_of(std::u32string_view text, std::string_view set);
+
 // Whether one of the texts equals `item`.
 bool contains(const std::vector<std::u32string>& texts, std::u32string_view item);
 

@@ -204,16 +204,17 @@ CharsDatum::CharsDatum(const std::vector<std::u32string>& opening, std::u32strin
 
 std::u32string CharsDatum::get_chars_with_fds() const
 {
-    return concatenate_imm(concatenate_imm(fr_fd_cls.get_ord_fds(), chars), bk_fd_cls.get_rev_fds());
+    std::u32string text = fr_fd_cls.get_ord_fds();
+    append_imm(text, chars);
+    append_imm(text, bk_fd_cls.get_rev_fds());
+    return text;
 }
 
-std::u32string CharsDatum::concatenate_imm(std::u32string_view a, std::u32string_view b)
+void CharsDatum::append_imm(std::u32string& a, std::u32string_view b)
 {
-    std::u32string joined(a);
     if (needs_relax(a, b))
-        joined += U"<>";
-    joined += b;
-    return joined;
+        a += U"<>";
+    a += b;
 }
 
 std::u32string CharsDatum::prepare_imm(FieldState field_state, std::u32string_view text, RunVariant variant)
@@ -228,7 +229,7 @@ std::u32string CharsDatum::prepare_imm(FieldState field_state, std::u32string_vi
     static const common::Regex page_letter(U"([nNM])");
     const bool footer = variant == RunVariant::footer;
     // Every escape below needs one of these; most text has none.
-    if (!footer && text.find_first_of(U"\\*`~/-+<>@_^{}&") == std::u32string_view::npos)
+    if (!footer && !common::has_any_of(text, "\\*`~/-+<>@_^{}&"))
         return std::u32string(text);
     std::u32string t(footer && field_state == FieldState::begin ? footer_instruction(text) : std::u32string(text));
     // Each step is taken only where the text holds what it looks for: most

@@ -31,9 +31,9 @@ public:
     // The text of a text line (entity form) with every character that would
     // read as a marker escaped; the footer's page fields become n, N, M.
     static std::u32string prepare_imm(FieldState field_state, std::u32string_view text, RunVariant variant);
-    // a and b joined, with the relax symbol "<>" where their junction would
+    // b joined to a, with the relax symbol "<>" where their junction would
     // otherwise make a marker.
-    static std::u32string concatenate_imm(std::u32string_view a, std::u32string_view b);
+    static void append_imm(std::u32string& a, std::u32string_view b);
 };
 
 } // namespace zelto::docx2md

@@ -194,7 +194,7 @@ std::u32string drop_empty_decorations(std::u32string text)
 {
     static const std::vector<EmptyDecoration> decorations = empty_decorations();
     // Every marker above has one of these.
-    if (text.find_first_of(U"*/^-+") == std::u32string::npos)
+    if (!common::has_any_of(text, "*/^-+"))
         return text;
     for (size_t round = 0; round <= text.size(); ++round) {
         const std::u32string before = text;
@@ -303,7 +303,7 @@ std::u32string get_raw_text(std::vector<CharsDatum>& items, const Form& frm)
     cancel_across_runs(items);
     std::u32string text;
     for (const auto& item : items)
-        text = CharsDatum::concatenate_imm(text, item.get_chars_with_fds());
+        CharsDatum::append_imm(text, item.get_chars_with_fds());
     text = escape_paragraph(std::move(text));
     text = write_variation_sequences(std::move(text), frm);
     text = decode_entities(std::move(text));

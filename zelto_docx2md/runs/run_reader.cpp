@@ -287,6 +287,12 @@ private:
             return;
         if (tables_.pictures && tables_.pictures->take(line, tracked_, result_.chars_data))
             return;
+        // 19, first: no test of a tag's name below holds for text.
+        if (!line.is_tag()) {
+            CharsDatum::append_imm(current_.chars,
+                                   CharsDatum::prepare_imm(field_state(), common::to_u32(line.text()), variant_));
+            return;
+        }
         // 5: moved text is Word's deletion at one place and insertion at the other.
         if (line.opens("w:del") || line.opens("w:moveFrom")) {
             tracked_ = TrackedChange::deleted;
@@ -360,9 +366,6 @@ private:
             read_numbering(line);
         } else if (line.starts("w:footnoteReference")) { // 18
             read_footnote_reference(line);
-        } else if (!line.is_tag()) { // 19
-            current_.chars = CharsDatum::concatenate_imm(
-                current_.chars, CharsDatum::prepare_imm(field_state(), common::to_u32(line.text()), variant_));
         } else if (is_bare(line, "w:tab")) { // 20
             current_.chars += U'\t';
         } else if (is_bare(line, "w:br")) {

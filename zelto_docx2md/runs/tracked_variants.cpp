@@ -10,7 +10,7 @@ std::u32string keep_outside(std::u32string_view text, std::u32string_view drop_s
                             std::u32string_view keep_start, std::u32string_view keep_end)
 {
     // Every change mark has one of these.
-    if (text.find_first_of(U"<>") == std::u32string_view::npos)
+    if (!common::has_any_of(text, "<>"))
         return std::u32string(text);
     std::u32string kept;
     bool dropping = false;
