@@ -4,6 +4,7 @@
 
 #include <pcre2.h>
 
+#include <atomic>
 #include <mutex>
 #include <stdexcept>
 #include <utility>
@@ -13,18 +14,28 @@ namespace zelto::common {
 // JIT code runs only when the anchoring is compiled into the pattern: an
 // anchoring option given to the match falls back to the slow interpreter.
 // So a pattern is compiled again for each way it is anchored, when first
-// matched so.
+// matched so often that its JIT code pays for itself.
 struct Regex::Code {
     // Anchored at the start position; at that and at the end of the subject.
     enum Form { unanchored, anchored, anchored_both, form_count };
+    // Making a form's JIT code costs as much as a few hundred interpreted
+    // matches of a line of text, and most patterns are matched only a few
+    // times in a document: the first few matches of each form are interpreted.
+    static constexpr unsigned INTERPRETED_MATCHES = 4;
+
     std::u32string pattern;
     uint32_t options = 0;
     uint32_t capture_count = 0;
+    // Compiled at construction, never given JIT code, so that interpreting
+    // it never meets a form being compiled on another thread.
+    pcre2_code* interpreted = nullptr;
     pcre2_code* forms[form_count] = {};
     std::once_flag compiled[form_count];
+    std::atomic<unsigned> matches[form_count] = {};
 
     ~Code()
     {
+        pcre2_code_free(interpreted);
         for (pcre2_code* form : forms)
             pcre2_code_free(form);
     }
@@ -39,15 +50,21 @@ struct Regex::Code {
                                        : 0;
     }
 
-    // Throws std::invalid_argument for a malformed pattern. The JIT code
-    // costs several times the compiling: it is made when a form is first
-    // matched, not for a pattern that is only checked.
-    pcre2_code* compile(Form form, bool jit) const
+    static Form form_of(unsigned match_options)
+    {
+        const unsigned anchoring = match_options & (PCRE2_ANCHORED | PCRE2_ENDANCHORED);
+        return anchoring == (PCRE2_ANCHORED | PCRE2_ENDANCHORED) ? anchored_both
+               : anchoring == PCRE2_ANCHORED                      ? anchored
+                                                                  : unanchored;
+    }
+
+    // Throws std::invalid_argument for a malformed pattern.
+    pcre2_code* compile(uint32_t form_options, bool jit) const
     {
         int error = 0;
         PCRE2_SIZE offset = 0;
         pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(),
-                                         options | options_of(form), &error, &offset, nullptr);
+                                         options | form_options, &error, &offset, nullptr);
         if (!code) {
             PCRE2_UCHAR buffer[256];
             pcre2_get_error_message(error, buffer, 256);
@@ -59,21 +76,18 @@ struct Regex::Code {
         return code;
     }
 
-    // The form for these match options, and the options left for the match.
+    // Whether this match is one of the form's first, to be interpreted.
+    bool interprets(unsigned match_options)
+    {
+        return matches[form_of(match_options)].fetch_add(1, std::memory_order_relaxed) < INTERPRETED_MATCHES;
+    }
+
+    // The JIT form for these match options, and the options left for the match.
     std::pair<const pcre2_code*, unsigned> form_for(unsigned match_options)
     {
+        const Form form = form_of(match_options);
+        std::call_once(compiled[form], [&] { forms[form] = compile(options_of(form), true); });
         const unsigned anchoring = match_options & (PCRE2_ANCHORED | PCRE2_ENDANCHORED);
-        Form form = unanchored;
-        if (anchoring == (PCRE2_ANCHORED | PCRE2_ENDANCHORED))
-            form = anchored_both;
-        else if (anchoring == PCRE2_ANCHORED)
-            form = anchored;
-        std::call_once(compiled[form], [&] {
-            if (forms[form])
-                pcre2_jit_compile(forms[form], PCRE2_JIT_COMPLETE);
-            else
-                forms[form] = compile(form, true);
-        });
         return {forms[form], form == unanchored ? match_options : match_options & ~anchoring};
     }
 };
@@ -93,13 +107,17 @@ constexpr size_t jit_stack_most = 64 * 1024 * 1024;
 constexpr uint32_t interpreter_match_limit = 100'000'000;
 constexpr uint32_t interpreter_depth_limit = 100'000'000;
 constexpr uint32_t interpreter_heap_kib = 512 * 1024;
+// A form's first matches give up early where the JIT code would go far.
+constexpr uint32_t first_matches_limit = 100'000;
 
 // The match contexts of this thread: one that gives the JIT code a stack
-// that grows as it needs, one with the interpreter's limits.
+// that grows as it needs, one with the interpreter's limits, one with the
+// narrower limits of a form's first matches.
 struct MatchContexts {
     pcre2_jit_stack* stack = pcre2_jit_stack_create(jit_stack_start, jit_stack_most, nullptr);
     pcre2_match_context* jit = pcre2_match_context_create(nullptr);
     pcre2_match_context* interpreter = pcre2_match_context_create(nullptr);
+    pcre2_match_context* first = pcre2_match_context_create(nullptr);
 
     MatchContexts()
     {
@@ -107,9 +125,13 @@ struct MatchContexts {
         pcre2_set_match_limit(interpreter, interpreter_match_limit);
         pcre2_set_depth_limit(interpreter, interpreter_depth_limit);
         pcre2_set_heap_limit(interpreter, interpreter_heap_kib);
+        pcre2_set_match_limit(first, first_matches_limit);
+        pcre2_set_depth_limit(first, first_matches_limit);
+        pcre2_set_heap_limit(first, interpreter_heap_kib);
     }
     ~MatchContexts()
     {
+        pcre2_match_context_free(first);
         pcre2_match_context_free(interpreter);
         pcre2_match_context_free(jit);
         pcre2_jit_stack_free(stack);
@@ -153,8 +175,8 @@ Regex::Regex(std::u32string_view pattern, bool caseless) : code_(std::make_uniqu
     code_->options = PCRE2_UTF | PCRE2_UCP;
     if (caseless)
         code_->options |= PCRE2_CASELESS;
-    code_->forms[Code::unanchored] = code_->compile(Code::unanchored, false);
-    pcre2_pattern_info(code_->forms[Code::unanchored], PCRE2_INFO_CAPTURECOUNT, &code_->capture_count);
+    code_->interpreted = code_->compile(0, false);
+    pcre2_pattern_info(code_->interpreted, PCRE2_INFO_CAPTURECOUNT, &code_->capture_count);
 }
 
 Regex::~Regex() = default;
@@ -166,15 +188,25 @@ std::optional<Match> Regex::run(std::u32string_view subject, size_t pos, unsigne
     if (pos > subject.size())
         return std::nullopt;
     pcre2_match_data* data = match_data_for(code_->capture_count);
-    const auto [code, match_options] = code_->form_for(options);
     // Subjects are valid by construction; checking the whole subject on every
     // call would make matching at many positions of a long text quadratic.
     const MatchContexts& contexts = match_contexts();
-    int rc = pcre2_match(code, as_pcre(subject), subject.size(), pos, match_options | PCRE2_NO_UTF_CHECK, data,
+    int rc = 0;
+    bool decided = false;
+    if (code_->interprets(options)) {
+        rc = pcre2_match(code_->interpreted, as_pcre(subject), subject.size(), pos,
+                         options | PCRE2_NO_UTF_CHECK | PCRE2_NO_JIT, data, contexts.first);
+        // Where it gave up at its limits, the JIT code decides.
+        decided = rc >= 0 || rc == PCRE2_ERROR_NOMATCH;
+    }
+    if (!decided) {
+        const auto [code, match_options] = code_->form_for(options);
+        rc = pcre2_match(code, as_pcre(subject), subject.size(), pos, match_options | PCRE2_NO_UTF_CHECK, data,
                          contexts.jit);
-    if (rc == PCRE2_ERROR_JIT_STACKLIMIT)
-        rc = pcre2_match(code, as_pcre(subject), subject.size(), pos,
-                         match_options | PCRE2_NO_UTF_CHECK | PCRE2_NO_JIT, data, contexts.interpreter);
+        if (rc == PCRE2_ERROR_JIT_STACKLIMIT)
+            rc = pcre2_match(code, as_pcre(subject), subject.size(), pos,
+                             match_options | PCRE2_NO_UTF_CHECK | PCRE2_NO_JIT, data, contexts.interpreter);
+    }
     if (rc == PCRE2_ERROR_NOMATCH)
         return std::nullopt;
     if (rc < 0) {

@@ -136,8 +136,13 @@ int get_ideal_width(std::u32string_view text)
 {
     int width = 0;
     for (char32_t c : text)
-        width = c == U'\t' ? next_tab_stop(width) : width + class_width(east_asian_width(c));
+        width = c == U'\t' ? next_tab_stop(width) : width + get_ideal_width(c);
     return width;
+}
+
+int get_ideal_width(char32_t c)
+{
+    return class_width(east_asian_width(c));
 }
 
 std::u32string concatenate_text(std::u32string_view first, std::u32string_view second)

@@ -22,6 +22,8 @@ int get_editor_width(std::u32string_view text);
 
 // Width by East Asian Width class alone, without the symbol set or half columns.
 int get_ideal_width(std::u32string_view text);
+// The same of one character other than a tab: 2 or 1.
+int get_ideal_width(char32_t c);
 
 // Whether the character belongs to the symbols counted full-width although
 // Unicode calls most of them Ambiguous or Neutral.

@@ -90,3 +90,33 @@ TEST(Regex, LongRepetitionsMatchWhateverTheirLength)
         EXPECT_FALSE(cells.full_match(longer)) << rounds;
     }
 }
+
+TEST(Regex, EveryMatchOfAFormAgreesWhetherInterpretedOrCompiled)
+{
+    // A pattern's first matches are interpreted, the later ones run compiled
+    // code: the same question asked many times has one answer.
+    const Regex heading(U"(第([0-9０-９]+)条)(の[0-9]+)?\\s");
+    const std::u32string text = U"前文 第１２条の3 本文";
+    for (int round = 0; round < 12; ++round) {
+        const auto found = heading.search(text);
+        ASSERT_TRUE(found) << round;
+        EXPECT_EQ(found->begin(), 3u) << round;
+        EXPECT_EQ(found->str(2), U"１２") << round;
+        EXPECT_EQ(found->str(3), U"の3") << round;
+        EXPECT_FALSE(heading.match_at(text, 0)) << round;
+        EXPECT_TRUE(heading.match_at(text, 3)) << round;
+        EXPECT_FALSE(heading.full_match(text)) << round;
+        EXPECT_EQ(heading.replace(text, U"<$2>"), U"前文 <１２>本文") << round;
+    }
+}
+
+TEST(Regex, AFirstMatchBeyondTheInterpretersNarrowLimitsIsStillDecided)
+{
+    const Regex run(U"(?:a|b)*c");
+    const std::u32string text = std::u32string(300'000, U'a') + U"c";
+    const auto found = run.search(text);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->end(), text.size());
+    const std::u32string without_end(300'000, U'a');
+    EXPECT_FALSE(run.search(without_end));
+}

@@ -252,12 +252,15 @@ private:
             close_line();
         if (line_.ends_with(U"．") || line_.ends_with(U"。"))
             close_line();
-        if (!line_.empty() && width_after(line_width_, phrase) > limit())
+        // The width with the phrase, measured again only on a new line.
+        const int from = line_width_;
+        const int width = width_after(from, phrase);
+        if (!line_.empty() && width > limit())
             close_line();
         if (is_font_name_decorator(phrase) || is_font_name_decorator(line_))
             close_line();
         line_ += phrase;
-        line_width_ = width_after(line_width_, phrase);
+        line_width_ = line_width_ == from ? width : width_after(line_width_, phrase);
         split_wide_line();
     }
 

@@ -80,7 +80,7 @@ int advance_width(int width, char32_t c)
 {
     if (c == U'\t')
         return width - width % common::TAB_WIDTH + common::TAB_WIDTH;
-    return width + common::get_ideal_width(std::u32string_view(&c, 1));
+    return width + common::get_ideal_width(c);
 }
 
 } // namespace
