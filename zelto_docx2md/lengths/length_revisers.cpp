@@ -76,19 +76,22 @@ std::u32string horizontal_string(double value)
 std::vector<std::u32string> get_length_revisers(const Lengths& revi)
 {
     std::vector<std::u32string> revisers;
-    const auto add = [&](std::u32string_view name, const std::u32string& number) {
-        if (writes_a_change(number))
+    // Most lengths revise nothing: a zero is written "0.0", no change.
+    const auto add = [&](std::u32string_view name, double value, std::u32string (*written)(double)) {
+        if (value == 0)
+            return;
+        if (const std::u32string number = written(value); writes_a_change(number))
             revisers.push_back(std::u32string(name) + number);
     };
     const double first = revi[LengthKey::first_indent];
     const double left = revi[LengthKey::left_indent];
-    add(U"v=", vertical_string(revi[LengthKey::space_before]));
-    add(U"V=", vertical_string(revi[LengthKey::space_after]));
-    add(U"X=", vertical_string(revi[LengthKey::line_spacing]));
-    const double first_reviser = value_of(horizontal_string(-(first + left))) - value_of(horizontal_string(-left));
-    add(U"<<=", signed_number(first_reviser));
-    add(U"<=", horizontal_string(-left));
-    add(U">=", horizontal_string(-revi[LengthKey::right_indent]));
+    add(U"v=", revi[LengthKey::space_before], vertical_string);
+    add(U"V=", revi[LengthKey::space_after], vertical_string);
+    add(U"X=", revi[LengthKey::line_spacing], vertical_string);
+    if (first != 0 || left != 0)
+        add(U"<<=", value_of(horizontal_string(-(first + left))) - value_of(horizontal_string(-left)), signed_number);
+    add(U"<=", -left, horizontal_string);
+    add(U">=", -revi[LengthKey::right_indent], horizontal_string);
     return revisers;
 }
 
