@@ -18,9 +18,9 @@ namespace zelto::common {
 struct Regex::Code {
     // Anchored at the start position; at that and at the end of the subject.
     enum Form { unanchored, anchored, anchored_both, form_count };
-    // Making a form's JIT code costs as much as a few hundred interpreted
-    // matches of a line of text, and most patterns are matched only a few
-    // times in a document: the first few matches of each form are interpreted.
+    // Making a form's JIT code costs as much as some dozens of interpreted
+    // matches, and many patterns are matched only once or twice in a
+    // document: the first few matches of each form are interpreted.
     static constexpr unsigned INTERPRETED_MATCHES = 4;
 
     std::u32string pattern;

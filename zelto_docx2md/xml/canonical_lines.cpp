@@ -19,15 +19,18 @@ namespace zelto::docx2md {
 
 namespace {
 
-// Attributes the reading finds by position go first, in this order; a
-// relationship's target goes last.
 constexpr XmlAttribute FIELD_BEGIN[] = {{"w:fldCharType", "begin"}};
 constexpr XmlAttribute FIELD_SEPARATE[] = {{"w:fldCharType", "separate"}};
 constexpr XmlAttribute FIELD_END[] = {{"w:fldCharType", "end"}};
 constexpr XmlAttribute PRESERVED_SPACE[] = {{"xml:space", "preserve"}};
 
+// Attributes the reading finds by position go first, in this order; a
+// relationship's target goes last.
 constexpr std::array<std::string_view, 5> LEADING_ATTRIBUTES = {"w:abstractNumId", "w:ilvl", "w:numId", "w:id",
                                                                 "w:val"};
+
+// The leading ones, the others, a relationship's target.
+constexpr std::size_t RANK_COUNT = LEADING_ATTRIBUTES.size() + 2;
 
 std::size_t attribute_rank(std::string_view element, std::string_view attribute)
 {
@@ -144,6 +147,7 @@ private:
     // every name stays as it is written.
     std::size_t renaming_scopes_ = 0;
     std::vector<std::size_t> ranks_; // of attributes_, reused for each tag
+    std::vector<XmlAttribute> sorted_; // reused for putting attributes_ in order
     std::vector<Frame> frames_;
     XmlLines lines_;
     std::string escaped_; // reused for each text
@@ -367,24 +371,19 @@ void Canonicaliser::read_attributes(pugi::xml_node node, std::string_view elemen
     ranks_.clear();
     for (const XmlAttribute& attribute : attributes_)
         ranks_.push_back(attribute_rank(element, attribute.name));
-    if (attributes_.size() > 16) {
-        std::vector<std::size_t> order(attributes_.size());
-        for (std::size_t i = 0; i < order.size(); ++i)
-            order[i] = i;
-        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return ranks_[a] < ranks_[b]; });
-        std::vector<XmlAttribute> sorted;
-        sorted.reserve(order.size());
-        for (const std::size_t i : order)
-            sorted.push_back(attributes_[i]);
-        attributes_ = std::move(sorted);
+    if (std::is_sorted(ranks_.begin(), ranks_.end()))
         return;
-    }
-    // Stable: attributes of one rank keep their order.
-    for (std::size_t i = 1; i < attributes_.size(); ++i)
-        for (std::size_t j = i; j > 0 && ranks_[j - 1] > ranks_[j]; --j) {
-            std::swap(ranks_[j - 1], ranks_[j]);
-            std::swap(attributes_[j - 1], attributes_[j]);
-        }
+    // The ranks are few: a counting sort, stable (attributes of one rank
+    // keep their order) and linear however many attributes there are.
+    std::array<std::size_t, RANK_COUNT + 1> next{};
+    for (const std::size_t rank : ranks_)
+        ++next[rank + 1];
+    for (std::size_t rank = 1; rank < next.size(); ++rank)
+        next[rank] += next[rank - 1];
+    sorted_.resize(attributes_.size());
+    for (std::size_t i = 0; i < attributes_.size(); ++i)
+        sorted_[next[ranks_[i]]++] = attributes_[i];
+    attributes_.swap(sorted_);
 }
 
 void Canonicaliser::emit_tag(XmlLine::Kind kind, std::string_view name, std::span<const XmlAttribute> attributes)
