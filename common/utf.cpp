@@ -56,10 +56,12 @@ bool decode_into(std::string_view bytes, bool replacing, Put put)
 
 std::optional<std::u32string> decode(std::string_view bytes, bool replacing)
 {
-    std::u32string out;
-    out.reserve(bytes.size());
-    if (!decode_into(bytes, replacing, [&](char32_t c) { out.push_back(c); }))
+    // A byte gives at most one character: written through a pointer, then cut.
+    std::u32string out(bytes.size(), U'\0');
+    char32_t* next = out.data();
+    if (!decode_into(bytes, replacing, [&next](char32_t c) { *next++ = c; }))
         return std::nullopt;
+    out.resize(static_cast<std::size_t>(next - out.data()));
     return out;
 }
 

@@ -62,8 +62,9 @@ RawParagraph get_raw_paragraph(XmlSpan block, int number, ConversionContext& ctx
     for (const XmlLine& line : block) {
         if (is_page_break(line))
             raw.attached_pagebreak = U"pgbr";
-        raw.style = XML::get_value("w:pStyle", "w:val", raw.style, line);
-        if (line.starts("w:jc"))
+        if (line.starts("w:pStyle"))
+            raw.style = XML::get_value("w:pStyle", "w:val", raw.style, line);
+        else if (line.starts("w:jc"))
             if (const std::string_view* value = line.attribute("w:val"))
                 raw.alignment = *value == "left" || *value == "center" || *value == "right"
                                     ? common::to_u32(*value)
