@@ -124,6 +124,33 @@ std::u32string decode_utf8_replacing(std::string_view bytes)
     return *decode(bytes, true);
 }
 
+std::u32string decode_utf16_replacing(std::string_view bytes, bool big_endian)
+{
+    const auto unit_at = [&](std::size_t i) -> char32_t {
+        const auto first = static_cast<unsigned char>(bytes[i]);
+        const auto second = static_cast<unsigned char>(bytes[i + 1]);
+        return big_endian ? (first << 8 | second) : (second << 8 | first);
+    };
+    std::u32string text;
+    text.reserve(bytes.size() / 2 + 1);
+    std::size_t i = 0;
+    for (; i + 1 < bytes.size(); i += 2) {
+        const char32_t unit = unit_at(i);
+        if (unit >= 0xD800 && unit <= 0xDBFF && i + 3 < bytes.size()) {
+            const char32_t low = unit_at(i + 2);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                text += 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+                i += 2;
+                continue;
+            }
+        }
+        text += unit >= 0xD800 && unit <= 0xDFFF ? U'\uFFFD' : unit;
+    }
+    if (i < bytes.size())
+        text += U'\uFFFD';
+    return text;
+}
+
 std::u32string to_u32(std::string_view utf8)
 {
     auto decoded = decode_utf8(utf8);

@@ -16,6 +16,10 @@ bool is_utf8(std::string_view bytes);
 // begin a well-formed character becomes U+FFFD.
 std::u32string decode_utf8_replacing(std::string_view bytes);
 
+// UTF-16 in the given byte order, each unpaired surrogate and an odd last
+// byte read as U+FFFD.
+std::u32string decode_utf16_replacing(std::string_view bytes, bool big_endian);
+
 // For text known to be UTF-8 (our own literals and output); throws
 // std::invalid_argument otherwise.
 std::u32string to_u32(std::string_view utf8);

@@ -33,6 +33,28 @@ TEST(Utf, ValidityAgreesWithDecodingOnEverySequenceStart)
                 }
 }
 
+TEST(Utf, Utf16InEitherOrderWithReplacements)
+{
+    const struct {
+        std::string little_endian;
+        std::u32string text;
+    } cases[] = {
+        {std::string("a\0\x22\x6F", 4), U"a漢"},
+        {std::string("\x42\xD8\xB7\xDF", 4), U"𠮷"},                  // a pair
+        {std::string("\x42\xD8" "a\0", 4), U"\uFFFDa"},               // a high half alone
+        {std::string("\xB7\xDF" "a\0", 4), U"\uFFFDa"},               // a low half alone
+        {std::string("a\0\x42\xD8", 4), U"a\uFFFD"},                  // a high half at the end
+        {std::string("a\0b", 3), U"a\uFFFD"},                           // an odd last byte
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(decode_utf16_replacing(c.little_endian, false), c.text);
+        std::string big_endian = c.little_endian;
+        for (std::size_t i = 0; i + 1 < big_endian.size(); i += 2)
+            std::swap(big_endian[i], big_endian[i + 1]);
+        EXPECT_EQ(decode_utf16_replacing(big_endian, true), c.text);
+    }
+}
+
 TEST(Utf, RoundTrip)
 {
     std::u32string text = U"a§漢𠮷葛\U000E0100";

@@ -227,3 +227,69 @@ TEST(Docx2MdLibrary, AccessorsOverrideTheDocument)
 }
 
 } // namespace
+
+namespace {
+
+// A package whose document part is the given bytes.
+std::string package_with_document(const std::string& document)
+{
+    return zip_of({{"[Content_Types].xml",
+                    "<?xml version=\"1.0\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+                    "<Default Extension=\"xml\" ContentType=\"application/xml\"/></Types>"},
+                   {"_rels/.rels",
+                    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                    "<Relationship Id=\"rId1\" "
+                    "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
+                    "Target=\"word/document.xml\"/></Relationships>"},
+                   {"word/document.xml", document}});
+}
+
+// UTF-16 code units as bytes after a byte-order mark.
+std::string utf16_bytes(const std::vector<char16_t>& units, bool big_endian)
+{
+    std::string bytes = big_endian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char16_t unit : units) {
+        const char high = static_cast<char>(unit >> 8);
+        const char low = static_cast<char>(unit & 0xFF);
+        bytes += big_endian ? std::string{high, low} : std::string{low, high};
+    }
+    return bytes;
+}
+
+std::vector<char16_t> utf16_units(std::u32string_view text)
+{
+    std::vector<char16_t> units;
+    for (const char32_t c : text) {
+        if (c < 0x10000) {
+            units.push_back(static_cast<char16_t>(c));
+        } else {
+            units.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
+            units.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+        }
+    }
+    return units;
+}
+
+} // namespace
+
+TEST(Docx2MdLibrary, APartInUtf16ReadsAsItsText)
+{
+    const std::u32string start = U"<?xml version=\"1.0\" encoding=\"UTF-16\"?><w:document "
+                                 U"xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+                                 U"<w:body><w:p><w:r><w:t>本文𠮷";
+    const std::u32string end = U"です。</w:t></w:r></w:p></w:body></w:document>";
+    for (const bool big_endian : {false, true}) {
+        const ConvertedMd md = convert_package(package_with_document(utf16_bytes(utf16_units(start + end), big_endian)));
+        EXPECT_EQ(md.messages, "") << big_endian;
+        EXPECT_NE(md.text.find(U"本文𠮷です。\n"), std::u32string::npos) << zelto::common::to_utf8(md.text);
+        // A surrogate half without its partner is a replacement character,
+        // not a failure of the whole document.
+        std::vector<char16_t> units = utf16_units(start);
+        units.push_back(0xD800);
+        for (const char16_t unit : utf16_units(end))
+            units.push_back(unit);
+        const ConvertedMd unpaired = convert_package(package_with_document(utf16_bytes(units, big_endian)));
+        EXPECT_EQ(unpaired.messages, "") << big_endian;
+        EXPECT_NE(unpaired.text.find(U"本文𠮷\uFFFDです。\n"), std::u32string::npos) << zelto::common::to_utf8(unpaired.text);
+    }
+}

@@ -34,12 +34,16 @@ bool is_type(std::string_view type, std::string_view last_segment)
            && type[type.size() - last_segment.size() - 1] == '/';
 }
 
-// A part that is not UTF-8 (nor marked as UTF-16) is read with its stray
-// bytes as replacement characters rather than refused.
+// Every part is read as UTF-8: one marked as UTF-16 is converted, and stray
+// bytes of either become replacement characters rather than refusals (left
+// to the parser, unpaired UTF-16 halves came out as bytes no text holds).
 std::string readable_xml(std::string bytes)
 {
-    const bool utf16 = bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
-    if (utf16 || common::is_utf8(bytes))
+    const auto byte = [&bytes](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    const bool big_endian = bytes.size() >= 2 && byte(0) == 0xFE && byte(1) == 0xFF;
+    if (big_endian || (bytes.size() >= 2 && byte(0) == 0xFF && byte(1) == 0xFE))
+        return common::to_utf8(common::decode_utf16_replacing(std::string_view(bytes).substr(2), big_endian));
+    if (common::is_utf8(bytes))
         return bytes;
     return common::to_utf8(common::decode_utf8_replacing(bytes));
 }
