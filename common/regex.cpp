@@ -212,8 +212,10 @@ std::optional<Match> Regex::run(std::u32string_view subject, size_t pos, unsigne
     if (rc < 0) {
         PCRE2_UCHAR buffer[256];
         pcre2_get_error_message(rc, buffer, 256);
-        throw std::runtime_error("pattern match failed: " +
-                                 to_utf8(reinterpret_cast<const char32_t*>(buffer)));
+        const std::string message = "pattern match failed: " + to_utf8(reinterpret_cast<const char32_t*>(buffer));
+        if (rc == PCRE2_ERROR_MATCHLIMIT || rc == PCRE2_ERROR_DEPTHLIMIT || rc == PCRE2_ERROR_HEAPLIMIT)
+            throw MatchLimitError(message);
+        throw std::runtime_error(message);
     }
     const uint32_t groups = code_->capture_count;
     const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(data);

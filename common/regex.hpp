@@ -9,11 +9,18 @@
 #include <memory>
 #include <concepts>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace zelto::common {
+
+// A match that gave up at the matchers' limits: the pattern backtracks
+// without end on that text. Other failures of a match are runtime_errors.
+struct MatchLimitError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 class Match {
 public:

@@ -120,3 +120,12 @@ TEST(Regex, AFirstMatchBeyondTheInterpretersNarrowLimitsIsStillDecided)
     const std::u32string without_end(300'000, U'a');
     EXPECT_FALSE(run.search(without_end));
 }
+
+TEST(Regex, AMatchThatBacktracksWithoutEndGivesUpWithItsOwnError)
+{
+    // Each "a" matches both alternatives: 2^40 ways to fail at the "c".
+    const Regex ambiguous(U"(?:a|a)*b");
+    const std::u32string text = std::u32string(40, U'a') + U"cb";
+    EXPECT_THROW(ambiguous.search(text), MatchLimitError);
+    EXPECT_TRUE(ambiguous.search(U"aab"));
+}

@@ -198,13 +198,19 @@ std::u32string drop_empty_decorations(std::u32string text)
         return text;
     for (size_t round = 0; round <= text.size(); ++round) {
         const std::u32string before = text;
-        for (const auto& d : decorations) {
-            if (text.find(d.marker) == std::u32string::npos)
-                continue;
-            if (d.pair)
-                text = d.pair->replace(text, d.inside);
-            text = d.at_start.replace(text, U"$2$1", 1);
-            text = d.at_end.replace(text, U"$2$1", 1);
+        try {
+            for (const auto& d : decorations) {
+                if (text.find(d.marker) == std::u32string::npos)
+                    continue;
+                if (d.pair)
+                    text = d.pair->replace(text, d.inside);
+                text = d.at_start.replace(text, U"$2$1", 1);
+                text = d.at_end.replace(text, U"$2$1", 1);
+            }
+        } catch (const common::MatchLimitError&) {
+            // Markers piled up so that the patterns would backtrack without
+            // end: they stay as this round found them, visible but harmless.
+            return before;
         }
         if (text == before)
             break;
