@@ -204,8 +204,14 @@ std::u32string drop_empty_decorations(std::u32string text)
                     continue;
                 if (d.pair)
                     text = d.pair->replace(text, d.inside);
-                text = d.at_start.replace(text, U"$2$1", 1);
-                text = d.at_end.replace(text, U"$2$1", 1);
+                // The ends' patterns need the marker at the start, or at the
+                // end (where "$" also stands before a last line feed).
+                if (text.starts_with(d.marker))
+                    text = d.at_start.replace(text, U"$2$1", 1);
+                const std::u32string_view last_line =
+                    std::u32string_view(text).substr(0, text.size() - (text.ends_with(U'\n') ? 1 : 0));
+                if (text.ends_with(d.marker) || last_line.ends_with(d.marker))
+                    text = d.at_end.replace(text, U"$2$1", 1);
             }
         } catch (const common::MatchLimitError&) {
             // Markers piled up so that the patterns would backtrack without

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <deque>
 #include <optional>
 #include <string>
@@ -137,7 +136,8 @@ private:
     std::string_view qualified(std::string_view raw, bool is_attribute) const;
     std::string_view made_name(std::string_view prefix, std::string_view local) const;
     // Into attributes_, in canonical order.
-    void read_attributes(pugi::xml_node node, std::string_view element);
+    // From written_attributes_.
+    void read_attributes(std::string_view element);
     void emit_tag(XmlLine::Kind kind, std::string_view name, std::span<const XmlAttribute> attributes = {});
     void emit_text(std::string_view text);
     void emit_field_start(std::string_view instruction);
@@ -151,6 +151,7 @@ private:
     std::vector<Frame> frames_;
     XmlLines lines_;
     std::string escaped_; // reused for each text
+    std::vector<XmlAttribute> written_attributes_; // of the element visited, as the part writes them
     std::vector<XmlAttribute> attributes_; // reused for each tag
     std::deque<std::string> changed_values_; // values of attributes_ that differ from the part's
     mutable std::unordered_set<std::string> made_names_;
@@ -223,14 +224,13 @@ bool Canonicaliser::is_dropped(pugi::xml_node node, std::string_view name) const
 void Canonicaliser::visit(pugi::xml_node node)
 {
     const std::size_t mark = scopes_.size();
+    written_attributes_.clear();
     for (pugi::xml_attribute attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
-        const char* name = attribute.name();
-        if (name[0] != 'x' || std::strncmp(name, "xmlns", 5) != 0)
-            continue;
-        if (name[5] == '\0')
-            declare("", attribute.value());
-        else if (name[5] == ':')
-            declare(name + 6, attribute.value());
+        const XmlAttribute& written = written_attributes_.emplace_back(attribute.name(), attribute.value());
+        if (written.name == "xmlns")
+            declare("", written.value);
+        else if (written.name.starts_with("xmlns:"))
+            declare(written.name.substr(6), written.value);
     }
     const std::string_view name = qualified(node.name(), false);
     if (is_dropped(node, name)) {
@@ -244,14 +244,14 @@ void Canonicaliser::visit(pugi::xml_node node)
     }
     if (name == "w:fldSimple") {
         std::string_view instruction;
-        for (pugi::xml_attribute attribute : node.attributes())
-            if (qualified(attribute.name(), true) == "w:instr")
-                instruction = attribute.value();
+        for (const XmlAttribute& attribute : written_attributes_)
+            if (qualified(attribute.name, true) == "w:instr")
+                instruction = attribute.value;
         emit_field_start(instruction);
         frames_.push_back({node, next_child(node, name, {}), mark, Wrapping::field, name});
         return;
     }
-    read_attributes(node, name);
+    read_attributes(name);
     bool has_content = false;
     for (pugi::xml_node child = node.first_child(); child && !has_content; child = child.next_sibling()) {
         if (child.type() == pugi::node_element) {
@@ -344,21 +344,21 @@ std::string_view Canonicaliser::made_name(std::string_view prefix, std::string_v
     return *made_names_.insert(std::move(name)).first;
 }
 
-void Canonicaliser::read_attributes(pugi::xml_node node, std::string_view element)
+void Canonicaliser::read_attributes(std::string_view element)
 {
     attributes_.clear();
     changed_values_.clear();
-    for (pugi::xml_attribute attribute : node.attributes()) {
-        const std::string_view raw = attribute.name();
+    for (const XmlAttribute& attribute : written_attributes_) {
+        const std::string_view raw = attribute.name;
         std::string_view name;
         if (raw == "xmlns" || raw.starts_with("xmlns:")) {
-            const auto canonical = canonical_prefix(attribute.value());
+            const auto canonical = canonical_prefix(attribute.value);
             const std::string_view prefix = canonical ? *canonical : raw.size() > 6 ? raw.substr(6) : "";
             name = prefix.empty() ? "xmlns" : made_name("xmlns", prefix);
         } else {
             name = qualified(raw, true);
         }
-        std::string_view value = attribute.value();
+        std::string_view value = attribute.value;
         if (has_line_feed(value))
             value = changed_values_.emplace_back(without_line_feeds(value));
         if (name.starts_with("w:"))
