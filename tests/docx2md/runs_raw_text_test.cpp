@@ -107,6 +107,15 @@ INSTANTIATE_TEST_SUITE_P(
         RawCase{"tab", "<w:r><w:t>a</w:t><w:tab/><w:t>b</w:t></w:r>", "a\tb"},
         RawCase{"bold white space only", run("<w:b/>", " ") + run("", "x"), " x"},
         RawCase{"bold blank between words", run("", "a") + run("<w:b/>", " ") + run("", "b"), "a b"},
+        RawCase{"bold blank before a last break", run("", "a") + run("<w:b/>", " ") + "<w:r><w:br/></w:r>",
+                "a \n"},
+        RawCase{"bold ending in a blank before a last break", run("<w:b/>", "a ") + "<w:r><w:br/></w:r>",
+                "**a** \n"},
+        RawCase{"underlined blank before a last break", run("", "a") + run("<w:u w:val=\"single\"/>", " ")
+                                                              + "<w:r><w:br/></w:r>",
+                "a__ __\n"}, // an underline shows on blanks
+        RawCase{"bold blank after a first break", "<w:r><w:br/></w:r>" + run("<w:b/>", " ") + run("", "a"),
+                "\n a"},
         RawCase{"spacing runs merged", run("<w:w w:val=\"50\"/>", "\u3000") + run("<w:w w:val=\"60\"/>", "\u3000"),
                 "<1.1>"},
         RawCase{"selector under the variant font",
