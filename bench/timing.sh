@@ -1,13 +1,14 @@
 # shellcheck shell=sh
 # Sourced by the converters' benchmark scripts: installs what they need,
-# times repeated runs and prints the figures. Needs $work, a scratch folder.
+# times repeated runs and prints the figures. Needs $work, a scratch folder,
+# and $here, the folder of the calling script (one below this file's).
 
 install_missing() {
-    if ! command -v pandoc >/dev/null 2>&1 || [ ! -x /usr/bin/time ]; then
+    if ! command -v pandoc >/dev/null 2>&1; then
         sudo=""
         [ "$(id -u)" -eq 0 ] || sudo="sudo"
         $sudo apt-get update -qq
-        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends pandoc time
+        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends pandoc
     fi
 }
 
@@ -19,7 +20,7 @@ median() {
 # median elapsed and processor (user + system) seconds, the largest peak
 # memory and the elapsed seconds of each run. The output file is removed
 # before each run, so that the converter neither keeps a backup nor refuses
-# a newer output.
+# a newer output. Each run is timed by run_once.py, beside this file.
 time_runs() {
     reps=$1
     out=$2
@@ -30,18 +31,14 @@ time_runs() {
     i=0
     while [ "$i" -lt "$reps" ]; do
         rm -f "$out" "$out~"
-        start=$(date +%s%N)
-        /usr/bin/time -v -o "$work/time.txt" "$@" > /dev/null 2> "$work/stderr.txt" || {
+        figures=$(python3 "$here/../run_once.py" "$work/stderr.txt" "$@") || {
             echo "failed: $*" >&2
             cat "$work/stderr.txt" >&2
             exit 1
         }
-        end=$(date +%s%N)
-        awk -v ns=$((end - start)) 'BEGIN { printf "%.3f\n", ns / 1e9 }' >> "$work/times"
-        user=$(sed -n 's/.*User time (seconds): //p' "$work/time.txt")
-        system=$(sed -n 's/.*System time (seconds): //p' "$work/time.txt")
-        awk -v u="$user" -v s="$system" 'BEGIN { printf "%.3f\n", u + s }' >> "$work/cpu"
-        kb=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$work/time.txt")
+        echo "$figures" | awk '{ printf "%.3f\n", $1 }' >> "$work/times"
+        echo "$figures" | awk '{ printf "%.3f\n", $2 }' >> "$work/cpu"
+        kb=$(echo "$figures" | awk '{ print $3 }')
         [ "$kb" -gt "$peak" ] && peak=$kb
         i=$((i + 1))
     done
