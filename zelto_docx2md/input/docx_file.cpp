@@ -1,5 +1,4 @@
 #include "zelto_docx2md/input/docx_file.hpp"
-#include "/tmp/rss.hpp"
 
 #include "common/conversion_error.hpp"
 #include "common/ooxml/package_names.hpp"
