@@ -8,18 +8,19 @@ namespace zelto::common {
 
 namespace {
 
-// Hands each character to `put`. With `replacing`, each ill-formed
-// sequence becomes U+FFFD (one per byte that cannot start a character);
-// otherwise the decoding stops there and fails.
-template <class Put>
-bool decode_into(std::string_view bytes, bool replacing, Put put)
+// With `replacing`, each ill-formed sequence becomes U+FFFD (one per byte
+// that cannot start a character); otherwise the decoding fails. A byte gives
+// at most one character: written through a pointer, then cut.
+std::optional<std::u32string> decode(std::string_view bytes, bool replacing)
 {
+    std::u32string out(bytes.size(), U'\0');
+    char32_t* next = out.data();
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* end = p + bytes.size();
     while (p < end) {
         unsigned char b = *p;
         if (b < 0x80) {
-            put(b);
+            *next++ = b;
             ++p;
             continue;
         }
@@ -43,24 +44,14 @@ bool decode_into(std::string_view bytes, bool replacing, Put put)
         well_formed = well_formed && cp >= minimum && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
         if (!well_formed) {
             if (!replacing)
-                return false;
-            put(0xFFFD);
+                return std::nullopt;
+            *next++ = 0xFFFD;
             ++p;
             continue;
         }
-        put(cp);
+        *next++ = cp;
         p += length;
     }
-    return true;
-}
-
-std::optional<std::u32string> decode(std::string_view bytes, bool replacing)
-{
-    // A byte gives at most one character: written through a pointer, then cut.
-    std::u32string out(bytes.size(), U'\0');
-    char32_t* next = out.data();
-    if (!decode_into(bytes, replacing, [&next](char32_t c) { *next++ = c; }))
-        return std::nullopt;
     out.resize(static_cast<std::size_t>(next - out.data()));
     return out;
 }

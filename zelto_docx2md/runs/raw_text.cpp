@@ -208,9 +208,9 @@ std::u32string drop_empty_decorations(std::u32string text)
                 // end (where "$" also stands before a last line feed).
                 if (text.starts_with(d.marker))
                     text = d.at_start.replace(text, U"$2$1", 1);
-                const std::u32string_view last_line =
+                const std::u32string_view before_last_feed =
                     std::u32string_view(text).substr(0, text.size() - (text.ends_with(U'\n') ? 1 : 0));
-                if (text.ends_with(d.marker) || last_line.ends_with(d.marker))
+                if (before_last_feed.ends_with(d.marker))
                     text = d.at_end.replace(text, U"$2$1", 1);
             }
         } catch (const common::MatchLimitError&) {
